@@ -1,0 +1,3 @@
+#include "ingredients/BlackOlives.h"
+
+BlackOlives::BlackOlives() : std::string("Black Olives") {}

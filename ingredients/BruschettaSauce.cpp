@@ -1,0 +1,3 @@
+#include "ingredients/BruschettaSauce.h"
+
+BruschettaSauce::BruschettaSauce() : std::string("Bruschetta Sauce") {}

@@ -1,0 +1,3 @@
+#include "ingredients/Calamari.h"
+
+Calamari::Calamari() : std::string("Calamari") {}

@@ -1,0 +1,3 @@
+#include "ingredients/ChoppedPepperoni.h"
+
+ChoppedPepperoni::ChoppedPepperoni() : std::string("Chopped Pepperoni") {}

@@ -1,0 +1,3 @@
+#include "ingredients/Eggplant.h"
+
+Eggplant::Eggplant() : std::string("Eggplant") {}

@@ -1,0 +1,3 @@
+#include "ingredients/FreshClams.h"
+
+FreshClams::FreshClams() : std::string("Fresh Clams") {}

@@ -1,0 +1,3 @@
+#include "ingredients/FrozenClams.h"
+
+FrozenClams::FrozenClams() : std::string("Frozen Clams") {}

@@ -1,0 +1,3 @@
+#include "ingredients/GoatCheese.h"
+
+GoatCheese::GoatCheese() : std::string("Goat Cheese") {}

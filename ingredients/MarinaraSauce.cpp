@@ -1,0 +1,3 @@
+#include "ingredients/MarinaraSauce.h"
+
+MarinaraSauce::MarinaraSauce() : std::string("Marinara Sauce") {}

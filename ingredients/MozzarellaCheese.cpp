@@ -1,0 +1,3 @@
+#include "ingredients/MozzarellaCheese.h"
+
+MozzarellaCheese::MozzarellaCheese() : std::string("Mozzarella Cheese") {}

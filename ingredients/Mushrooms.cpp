@@ -1,0 +1,3 @@
+#include "ingredients/Mushrooms.h"
+
+Mushrooms::Mushrooms() : std::string("Mushrooms") {}

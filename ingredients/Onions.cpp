@@ -1,0 +1,3 @@
+#include "ingredients/Onions.h"
+
+Onions::Onions() : std::string("Onions") {}

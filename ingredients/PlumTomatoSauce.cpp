@@ -1,0 +1,3 @@
+#include "ingredients/PlumTomatoSauce.h"
+
+PlumTomatoSauce::PlumTomatoSauce() : std::string("Plum Tomato Sauce") {}

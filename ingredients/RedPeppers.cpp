@@ -1,0 +1,3 @@
+#include "ingredients/RedPeppers.h"
+
+RedPeppers::RedPeppers() : std::string("Red Peppers") {}

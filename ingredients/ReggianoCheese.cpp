@@ -1,0 +1,3 @@
+#include "ingredients/ReggianoCheese.h"
+
+ReggianoCheese::ReggianoCheese() : std::string("Reggiano Cheese") {}

@@ -1,0 +1,3 @@
+#include "ingredients/Spinach.h"
+
+Spinach::Spinach() : std::string("Spinach") {}

@@ -1,0 +1,3 @@
+#include "ingredients/ThickCrust.h"
+
+ThickCrust::ThickCrust() : std::string("Thick Crust") {}

@@ -1,0 +1,3 @@
+#include "ingredients/ThickSlicedPepperoni.h"
+
+ThickSlicedPepperoni::ThickSlicedPepperoni() : std::string("Thick Sliced Pepperoni") {}

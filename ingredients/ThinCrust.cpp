@@ -1,0 +1,3 @@
+#include "ingredients/ThinCrust.h"
+
+ThinCrust::ThinCrust() : std::string("Thin Crust") {}

@@ -1,0 +1,3 @@
+#include "ingredients/ThinSlicedPepperoni.h"
+
+ThinSlicedPepperoni::ThinSlicedPepperoni() : std::string("Thin Sliced Pepperoni") {}

@@ -1,0 +1,3 @@
+#include "ingredients/VeryThinCrust.h"
+
+VeryThinCrust::VeryThinCrust() : std::string("Very Thin Crust") {}

@@ -1,0 +1,49 @@
+#include "pizzas/Pizza.h"
+
+#include <iostream>
+#include <string>
+#include <utility>
+
+void Pizza::setName(std::string /*newName*/) {}
+
+std::string* Pizza::describe() const {
+    return nullptr;
+}
+
+void Pizza::prepare() {}
+
+void Pizza::bake() {}
+
+void Pizza::cut() {}
+
+void Pizza::box() {}
+
+void Pizza::storeName(std::string newName) {
+    name = std::move(newName);
+}
+
+void Pizza::printBakeStep() {
+    std::cout << "\tBake at 400 for 25 minutes." << std::endl;
+}
+
+void Pizza::printCutStep() {
+    std::cout << "\tCuting the pizza into diagonal slices." << std::endl;
+}
+
+void Pizza::printBoxStep() {
+    std::cout << "\tPlacing pizza in official pizza store box." << std::endl;
+}
+
+std::string Pizza::describeCrustSauceAndCheese(const char* sauceSeparator) const {
+    std::string description = name + " with ";
+    if (crust != nullptr) {
+        description += *crust;
+    }
+    if (sauce != nullptr) {
+        description += sauceSeparator + *sauce;
+    }
+    if (cheese != nullptr) {
+        description += " topped with " + *cheese;
+    }
+    return description;
+}

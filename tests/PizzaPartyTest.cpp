@@ -1,0 +1,47 @@
+#include "tests/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::string goldenTranscript() {
+    std::ifstream file(GOLDEN_TRANSCRIPT_PATH, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct EndOfRun {
+    const char* name;
+    StandardInput input;
+};
+
+void PrintTo(const EndOfRun& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class PizzaPartyTest : public testing::TestWithParam<EndOfRun> {};
+
+TEST_P(PizzaPartyTest, PrintsTheWholeTranscriptAndExitsZero) {
+    const std::string expected = goldenTranscript();
+    ASSERT_FALSE(expected.empty()) << "cannot read " << GOLDEN_TRANSCRIPT_PATH;
+
+    const ProgramRun run = runProgram(PIZZA_PARTY_PATH, GetParam().input, StandardOutput::Captured);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardOutput, expected);
+    EXPECT_EQ(run.standardError, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FinalRead, PizzaPartyTest,
+                         testing::Values(EndOfRun{"GivenALine", StandardInput::Line},
+                                         EndOfRun{"AtEndOfInput", StandardInput::EndOfInput},
+                                         EndOfRun{"WithInputClosed", StandardInput::Closed}),
+                         [](const testing::TestParamInfo<EndOfRun>& instance) {
+                             return instance.param.name;
+                         });
+
+} // namespace
