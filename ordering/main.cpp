@@ -4,6 +4,8 @@
 #include "ordering/PizzaShop.h"
 #include "pizzas/Pizza.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -21,6 +23,16 @@ void orderEveryKind(const PizzaShop* shop) {
     std::cout << "\n";
 }
 
+// Like any command-line tool, the program must not report success when its output was lost.
+int reportWriteError(int cause) {
+    std::cerr << "pizza_party: write error";
+    if (cause != 0) {
+        std::cerr << ": " << std::strerror(cause);
+    }
+    std::cerr << '\n';
+    return 1;
+}
+
 } // namespace
 
 // The pizza party: three customers, one shop each, and one pizza class that comes out
@@ -36,7 +48,11 @@ int main() {
     orderEveryKind(new CaliforniaPizzaShop());
 
     std::cout << "\n\nIts pizza party time....... \n\n\n";
-    std::cout << "\n\nPress enter to end this demonstation...";
+    std::cout << "\n\nPress enter to end this demonstation..." << std::flush;
+    // Nothing is written after this point, and errno still tells why a write failed.
+    const bool outputFailed = !std::cout;
+    const int writeErrorCause = errno;
+
     std::cin.get();
-    return 0;
+    return outputFailed ? reportWriteError(writeErrorCause) : 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as every kind's override takes it.
 void Pizza::setName(std::string /*newName*/) {}
 
 std::string* Pizza::describe() const {

@@ -1,5 +1,6 @@
 #include "tests/ChildProcess.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,8 +11,6 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -47,10 +46,10 @@ public:
     std::string contents() const {
         std::rewind(file);
         std::string text;
-        char buffer[4096];
+        std::array<char, BUFSIZ> buffer{};
         std::size_t count = 0;
-        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            text.append(buffer, count);
+        while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+            text.append(buffer.data(), count);
         }
         return text;
     }
@@ -62,7 +61,7 @@ private:
 // Both ends of a pipe, closed when they go out of scope unless closed before.
 class Pipe {
 public:
-    Pipe() { checkErrno(pipe2(ends, O_CLOEXEC), "pipe2"); }
+    Pipe() { checkErrno(pipe2(ends.data(), O_CLOEXEC), "pipe2"); }
     ~Pipe() {
         closeReadEnd();
         closeWriteEnd();
@@ -86,7 +85,7 @@ private:
         }
     }
 
-    int ends[2] = {-1, -1};
+    std::array<int, 2> ends{-1, -1};
 };
 
 class SpawnFileActions {
@@ -99,11 +98,11 @@ public:
     SpawnFileActions(SpawnFileActions&&) = delete;
     SpawnFileActions& operator=(SpawnFileActions&&) = delete;
 
-    void duplicate(int from, int to) {
-        check(posix_spawn_file_actions_adddup2(&actions, from, to), "adddup2");
+    void duplicate(int from, int target) {
+        check(posix_spawn_file_actions_adddup2(&actions, from, target), "adddup2");
     }
-    void open(int to, const char* path, int flags) {
-        check(posix_spawn_file_actions_addopen(&actions, to, path, flags, 0), "addopen");
+    void open(int target, const char* path, int flags) {
+        check(posix_spawn_file_actions_addopen(&actions, target, path, flags, 0), "addopen");
     }
     void close(int descriptor) {
         check(posix_spawn_file_actions_addclose(&actions, descriptor), "addclose");
@@ -181,9 +180,10 @@ ProgramRun runProgram(const std::string& path, StandardInput input, StandardOutp
 
     const DefaultSigpipe attributes;
     std::string program = path;
-    char* arguments[] = {program.data(), nullptr};
+    std::array<char*, 2> arguments{program.data(), nullptr};
     pid_t child = 0;
-    check(posix_spawn(&child, program.c_str(), actions.get(), attributes.get(), arguments, environ),
+    check(posix_spawn(&child, program.c_str(), actions.get(), attributes.get(), arguments.data(),
+                      environ),
           "posix_spawn");
     inputPipe.closeReadEnd();
     unreadPipe.closeWriteEnd();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -43,5 +44,31 @@ INSTANTIATE_TEST_SUITE_P(FinalRead, PizzaPartyTest,
                          [](const testing::TestParamInfo<EndOfRun>& instance) {
                              return instance.param.name;
                          });
+
+struct UnwritableOutput {
+    const char* name;
+    StandardOutput output;
+    const char* message;
+};
+
+TEST(PizzaPartyOutputTest, UnwritableOutputExitsOneAndSaysWhy) {
+    for (const UnwritableOutput& unwritable :
+         {UnwritableOutput{"full device", StandardOutput::DeviceFull,
+                           "pizza_party: write error: No space left on device\n"},
+          UnwritableOutput{"closed", StandardOutput::Closed,
+                           "pizza_party: write error: Bad file descriptor\n"}}) {
+        SCOPED_TRACE(unwritable.name);
+        const ProgramRun run = runProgram(PIZZA_PARTY_PATH, StandardInput::Line, unwritable.output);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.standardError, unwritable.message);
+    }
+}
+
+TEST(PizzaPartyOutputTest, PipeWithoutReaderEndsTheProgramBySigpipe) {
+    const ProgramRun run =
+        runProgram(PIZZA_PARTY_PATH, StandardInput::Line, StandardOutput::BrokenPipe);
+    EXPECT_EQ(run.terminatingSignal, SIGPIPE);
+    EXPECT_EQ(run.standardError, "");
+}
 
 } // namespace

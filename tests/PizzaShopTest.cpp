@@ -52,10 +52,10 @@ protected:
 
 TEST_P(PizzaShopTest, MakesEachKindUnderItsStyleName) {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        SCOPED_TRACE(kinds[i].keyword);
-        const Pizza* pizza = shop.makePizza(kinds[i].keyword);
+        SCOPED_TRACE(kinds.at(i).keyword);
+        const Pizza* pizza = shop.makePizza(kinds.at(i).keyword);
         ASSERT_NE(pizza, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*pizza)), kinds[i].pizzaClass);
+        EXPECT_EQ(std::type_index(typeid(*pizza)), kinds.at(i).pizzaClass);
         EXPECT_EQ(*pizza->describe(), std::string(GetParam().styleNames.at(i)) + " with ");
     }
 }

@@ -14,26 +14,26 @@
 
 namespace {
 
-// Hands out ingredients no region has and notes which ones were asked for, so a test sees that
-// a pizza takes exactly its own ingredients, and only from the factory it was given.
+// Hands out ingredients no region has and notes each one it hands out, so a test sees that a
+// pizza takes exactly its own ingredients, and only from the factory it was given.
 class FakeIngredientFactory final : public PizzaIngredientFactory {
 public:
-    std::string* makeCrust() const override { return handOut("crust", "Fake Crust"); }
-    std::string* makeSauce() const override { return handOut("sauce", "Fake Sauce"); }
+    std::string* makeCrust() const override { return handOut("Fake Crust"); }
+    std::string* makeSauce() const override { return handOut("Fake Sauce"); }
     std::string* makeVeggies() const override {
-        requests.emplace_back("veggies");
+        handedOut.emplace_back("Fake Veggies");
         return new std::string[3]{"Fake Okra", "Fake Kale", "Fake Leek"};
     }
-    std::string* makeCheese() const override { return handOut("cheese", "Fake Cheese"); }
-    std::string* makePepperoni() const override { return handOut("pepperoni", "Fake Pepperoni"); }
-    std::string* makeClams() const override { return handOut("clams", "Fake Clams"); }
+    std::string* makeCheese() const override { return handOut("Fake Cheese"); }
+    std::string* makePepperoni() const override { return handOut("Fake Pepperoni"); }
+    std::string* makeClams() const override { return handOut("Fake Clams"); }
 
-    // The factory is const to its pizzas; the record of their requests is the test's own.
-    mutable std::vector<std::string> requests;
+    // The factory is const to its pizzas; this record is the test's own.
+    mutable std::vector<std::string> handedOut;
 
 private:
-    std::string* handOut(const char* request, const char* text) const {
-        requests.emplace_back(request);
+    std::string* handOut(const char* text) const {
+        handedOut.emplace_back(text);
         return new std::string(text);
     }
 };
@@ -42,7 +42,7 @@ struct PizzaKind {
     const char* kind;
     Pizza* (*makePizza)(PizzaIngredientFactory* factory);
     const char* preparationLine;
-    std::vector<std::string> requests;
+    std::vector<std::string> ingredients;
     const char* preparedDescription;
 };
 
@@ -64,7 +64,7 @@ TEST_P(PizzaKindTest, PrepareAsksItsFactoryForExactlyItsOwnIngredients) {
     StandardOutputCapture output;
     pizza.prepare();
     EXPECT_EQ(output.text(), GetParam().preparationLine);
-    EXPECT_EQ(factory.requests, GetParam().requests);
+    EXPECT_EQ(factory.handedOut, GetParam().ingredients);
 }
 
 TEST_P(PizzaKindTest, DescribeOfPreparedPizzaListsItsIngredients) {
@@ -104,24 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
         PizzaKind{"Cheese",
                   &newPizza<CheesePizza>,
                   "\tPreparing the cheese pizza.\n",
-                  {"crust", "sauce", "cheese"},
+                  {"Fake Crust", "Fake Sauce", "Fake Cheese"},
                   "Test Pizza with Fake Crust and\n\tFake Sauce topped with Fake Cheese"},
         PizzaKind{"Clam",
                   &newPizza<ClamPizza>,
                   "\tPreparing the clam pizza.\n",
-                  {"crust", "sauce", "cheese", "clams"},
+                  {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Clams"},
                   "Test Pizza with Fake Crust and\n\tFake Sauce topped with Fake Cheese and "
                   "Fake Clams"},
         PizzaKind{"Pepperoni",
                   &newPizza<PepperoniPizza>,
                   "\tPreparing the pepperoni pizza.\n",
-                  {"crust", "sauce", "cheese", "pepperoni"},
+                  {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Pepperoni"},
                   "Test Pizza with Fake Crust and\n\tFake Sauce topped with Fake Cheese and\n\t"
                   "Fake Pepperoni"},
         PizzaKind{"Veggie",
                   &newPizza<VeggiePizza>,
                   "\tPreparing the veggie pizza.\n",
-                  {"crust", "sauce", "cheese", "veggies"},
+                  {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Veggies"},
                   "Test Pizza with Fake Crust\n\tand Fake Sauce topped with Fake Cheese and\n\t"
                   "Fake Okra, Fake Kale, and Fake Leek."}),
     [](const testing::TestParamInfo<PizzaKind>& instance) { return instance.param.kind; });
