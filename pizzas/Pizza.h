@@ -25,6 +25,7 @@ protected:
     // sauce after sauceSeparator and the cheese, each only where it has been set.
     std::string describeCrustSauceAndCheese(const char* sauceSeparator) const;
 
+    // Ends a description's line after the word "and"; the next line starts with a tab.
     static constexpr const char* andThenNewLine = " and\n\t";
 
     std::string name;
