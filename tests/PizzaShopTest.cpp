@@ -52,10 +52,11 @@ protected:
 
 TEST_P(PizzaShopTest, MakesEachKindUnderItsStyleName) {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        SCOPED_TRACE(kinds.at(i).keyword);
-        const Pizza* pizza = shop.makePizza(kinds.at(i).keyword);
+        const KindOfPizza& kind = kinds.at(i);
+        SCOPED_TRACE(kind.keyword);
+        const Pizza* pizza = shop.makePizza(kind.keyword);
         ASSERT_NE(pizza, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*pizza)), kinds.at(i).pizzaClass);
+        EXPECT_EQ(std::type_index(typeid(*pizza)), kind.pizzaClass);
         EXPECT_EQ(*pizza->describe(), std::string(GetParam().styleNames.at(i)) + " with ");
     }
 }
