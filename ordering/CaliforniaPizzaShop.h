@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A regional shop: its pizzas get California ingredients and California style names.
+// A regional shop, and the Factory Method's concrete creator: its makePizza makes every kind
+// with a new CaliforniaPizzaIngredientFactory and names it in California style.
 class CaliforniaPizzaShop final : public PizzaShop {
 public:
     Pizza* makePizza(std::string kind) const override;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A regional shop: its pizzas get Chicago ingredients and Chicago style names.
+// A regional shop, and the Factory Method's concrete creator: its makePizza makes every kind
+// with a new ChicagoPizzaIngredientFactory and names it in Chicago style.
 class ChicagoPizzaShop final : public PizzaShop {
 public:
     Pizza* makePizza(std::string kind) const override;

@@ -1,11 +1,28 @@
 #include "ordering/NYPizzaShop.h"
 
 #include "ingredients/NYPizzaIngredientFactory.h"
+#include "pizzas/CheesePizza.h"
+#include "pizzas/ClamPizza.h"
+#include "pizzas/PepperoniPizza.h"
+#include "pizzas/VeggiePizza.h"
 
 #include <string>
 
 Pizza* NYPizzaShop::makePizza(std::string kind) const {
-    return makeNamedPizza(kind, new NYPizzaIngredientFactory(),
-                          {"New York Style Cheese Pizza", "New York Style Clam Pizza",
-                           "New York Style Pepperoni Pizza", "New York Style Veggie Pizza"});
+    PizzaIngredientFactory* ingredientFactory = new NYPizzaIngredientFactory();
+    Pizza* pizza = nullptr;
+    if (kind == "cheese") {
+        pizza = new CheesePizza(ingredientFactory);
+        pizza->setName("New York Style Cheese Pizza");
+    } else if (kind == "clam") {
+        pizza = new ClamPizza(ingredientFactory);
+        pizza->setName("New York Style Clam Pizza");
+    } else if (kind == "pepperoni") {
+        pizza = new PepperoniPizza(ingredientFactory);
+        pizza->setName("New York Style Pepperoni Pizza");
+    } else if (kind == "veggie") {
+        pizza = new VeggiePizza(ingredientFactory);
+        pizza->setName("New York Style Veggie Pizza");
+    }
+    return pizza;
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A regional shop: its pizzas get New York ingredients and New York style names.
+// A regional shop, and the Factory Method's concrete creator: its makePizza makes every kind
+// with a new NYPizzaIngredientFactory and names it in New York style.
 class NYPizzaShop final : public PizzaShop {
 public:
     Pizza* makePizza(std::string kind) const override;

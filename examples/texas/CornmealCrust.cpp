@@ -1,0 +1,3 @@
+#include "examples/texas/CornmealCrust.h"
+
+CornmealCrust::CornmealCrust() : std::string("Cornmeal Crust") {}

@@ -1,0 +1,3 @@
+#include "examples/texas/Jalapenos.h"
+
+Jalapenos::Jalapenos() : std::string("Jalapenos") {}

@@ -1,0 +1,3 @@
+#include "examples/texas/PepperJackCheese.h"
+
+PepperJackCheese::PepperJackCheese() : std::string("Pepper Jack Cheese") {}

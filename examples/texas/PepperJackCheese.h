@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// A cheese ingredient, made by TexasPizzaIngredientFactory.
+class PepperJackCheese final : public std::string {
+public:
+    PepperJackCheese();
+};
