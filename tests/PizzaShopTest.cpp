@@ -72,14 +72,28 @@ TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesWithTheShopsIngredients) {
     EXPECT_EQ(*pizza->describe(), GetParam().cheesePizzaDescription);
 }
 
-TEST_P(PizzaShopTest, UnknownKeywordGivesNoPizzaAndPrintsNothing) {
-    for (const char* keyword : {"Cheese", "CLAM", "veggie ", " pepperoni", "", "veggies"}) {
+// Each keyword's near misses: another case, a prefix, an extension, a leading and a trailing space.
+constexpr std::array<std::array<const char*, 5>, 4> nearMisses{{
+    {"Cheese", "chees", "cheesecake", " cheese", "cheese "},
+    {"CLAM", "cla", "clams", " clam", "clam "},
+    {"Pepperoni", "pepper", "pepperonis", " pepperoni", "pepperoni "},
+    {"Veggie", "veg", "veggies", " veggie", "veggie "},
+}};
+
+TEST_P(PizzaShopTest, NearMissOfAKeywordGivesNoPizzaAndPrintsNothing) {
+    const auto expectNoPizza = [this](const char* keyword) {
         SCOPED_TRACE(testing::Message() << '"' << keyword << '"');
         StandardOutputCapture output;
         EXPECT_EQ(shop.makePizza(keyword), nullptr);
         EXPECT_EQ(shop.orderPizza(keyword), nullptr);
         EXPECT_EQ(output.text(), "");
+    };
+    for (const auto& missesOfOneKeyword : nearMisses) {
+        for (const char* keyword : missesOfOneKeyword) {
+            expectNoPizza(keyword);
+        }
     }
+    expectNoPizza("");
 }
 
 TEST_P(PizzaShopTest, TwoOrdersOfOneKindGiveTwoPizzas) {

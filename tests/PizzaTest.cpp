@@ -15,36 +15,71 @@
 namespace {
 
 // Hands out ingredients no region has and notes each one it hands out, so a test sees that a
-// pizza takes exactly its own ingredients, and only from the factory it was given.
+// pizza takes exactly its own ingredients, and only from the factory it was given. It may also
+// hand out nothing, a null pointer, for one of them.
 class FakeIngredientFactory final : public PizzaIngredientFactory {
 public:
     std::string* makeCrust() const override { return handOut("Fake Crust"); }
     std::string* makeSauce() const override { return handOut("Fake Sauce"); }
     std::string* makeVeggies() const override {
-        handedOut.emplace_back("Fake Veggies");
+        if (isMissing("Fake Veggies")) {
+            return nullptr;
+        }
         return new std::string[3]{"Fake Okra", "Fake Kale", "Fake Leek"};
     }
     std::string* makeCheese() const override { return handOut("Fake Cheese"); }
     std::string* makePepperoni() const override { return handOut("Fake Pepperoni"); }
     std::string* makeClams() const override { return handOut("Fake Clams"); }
 
-    // The factory is const to its pizzas; this record is the test's own.
+    // The factory is const to its pizzas; this record is the test's own. Whatever was asked for
+    // is noted, also the missing ingredient.
     mutable std::vector<std::string> handedOut;
+    // The ingredient handed out as null, if any.
+    std::string missing;
 
 private:
-    std::string* handOut(const char* text) const {
-        handedOut.emplace_back(text);
-        return new std::string(text);
+    bool isMissing(const char* ingredient) const {
+        handedOut.emplace_back(ingredient);
+        return missing == ingredient;
     }
+    std::string* handOut(const char* text) const {
+        return isMissing(text) ? nullptr : new std::string(text);
+    }
+};
+
+// One ingredient as the fake hands it out, and what it adds to the pizza's description.
+struct DescribedIngredient {
+    const char* ingredient;
+    const char* inDescription;
 };
 
 struct PizzaKind {
     const char* kind;
     Pizza* (*makePizza)(PizzaIngredientFactory* factory);
     const char* preparationLine;
-    std::vector<std::string> ingredients;
-    const char* preparedDescription;
+    // In the order prepare asks for them, which is also their order in the description.
+    std::vector<DescribedIngredient> ingredients;
 };
+
+std::vector<std::string> ingredientsOf(const PizzaKind& kind) {
+    std::vector<std::string> names;
+    for (const DescribedIngredient& ingredient : kind.ingredients) {
+        names.emplace_back(ingredient.ingredient);
+    }
+    return names;
+}
+
+// The description of a pizza named "Test Pizza" and prepared with the fake, without one
+// ingredient's part when that ingredient was missing.
+std::string expectedDescription(const PizzaKind& kind, const std::string& missing = "") {
+    std::string description = "Test Pizza with ";
+    for (const DescribedIngredient& ingredient : kind.ingredients) {
+        if (ingredient.ingredient != missing) {
+            description += ingredient.inDescription;
+        }
+    }
+    return description;
+}
 
 void PrintTo(const PizzaKind& kind, std::ostream* out) {
     *out << kind.kind;
@@ -64,13 +99,26 @@ TEST_P(PizzaKindTest, PrepareAsksItsFactoryForExactlyItsOwnIngredients) {
     StandardOutputCapture output;
     pizza.prepare();
     EXPECT_EQ(output.text(), GetParam().preparationLine);
-    EXPECT_EQ(factory.handedOut, GetParam().ingredients);
+    EXPECT_EQ(factory.handedOut, ingredientsOf(GetParam()));
 }
 
 TEST_P(PizzaKindTest, DescribeOfPreparedPizzaListsItsIngredients) {
     pizza.setName("Test Pizza");
     pizza.prepare();
-    EXPECT_EQ(*pizza.describe(), GetParam().preparedDescription);
+    EXPECT_EQ(*pizza.describe(), expectedDescription(GetParam()));
+}
+
+TEST_P(PizzaKindTest, DescribeLeavesOutExactlyAMissingIngredient) {
+    for (const DescribedIngredient& missing : GetParam().ingredients) {
+        SCOPED_TRACE(missing.ingredient);
+        FakeIngredientFactory lackingFactory;
+        lackingFactory.missing = missing.ingredient;
+        Pizza& lackingPizza = *GetParam().makePizza(&lackingFactory);
+        lackingPizza.setName("Test Pizza");
+        const StandardOutputCapture preparationLine;
+        lackingPizza.prepare();
+        EXPECT_EQ(*lackingPizza.describe(), expectedDescription(GetParam(), missing.ingredient));
+    }
 }
 
 TEST_P(PizzaKindTest, DescribeOfUnpreparedPizzaEndsAfterWith) {
@@ -100,30 +148,33 @@ TEST_P(PizzaKindTest, BakeCutAndBoxPrintTheStepsEveryKindShares) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PizzaKindTest,
-    testing::Values(
-        PizzaKind{"Cheese",
-                  &newPizza<CheesePizza>,
-                  "\tPreparing the cheese pizza.\n",
-                  {"Fake Crust", "Fake Sauce", "Fake Cheese"},
-                  "Test Pizza with Fake Crust and\n\tFake Sauce topped with Fake Cheese"},
-        PizzaKind{"Clam",
-                  &newPizza<ClamPizza>,
-                  "\tPreparing the clam pizza.\n",
-                  {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Clams"},
-                  "Test Pizza with Fake Crust and\n\tFake Sauce topped with Fake Cheese and "
-                  "Fake Clams"},
-        PizzaKind{"Pepperoni",
-                  &newPizza<PepperoniPizza>,
-                  "\tPreparing the pepperoni pizza.\n",
-                  {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Pepperoni"},
-                  "Test Pizza with Fake Crust and\n\tFake Sauce topped with Fake Cheese and\n\t"
-                  "Fake Pepperoni"},
-        PizzaKind{"Veggie",
-                  &newPizza<VeggiePizza>,
-                  "\tPreparing the veggie pizza.\n",
-                  {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Veggies"},
-                  "Test Pizza with Fake Crust\n\tand Fake Sauce topped with Fake Cheese and\n\t"
-                  "Fake Okra, Fake Kale, and Fake Leek."}),
+    testing::Values(PizzaKind{"Cheese",
+                              &newPizza<CheesePizza>,
+                              "\tPreparing the cheese pizza.\n",
+                              {{"Fake Crust", "Fake Crust"},
+                               {"Fake Sauce", " and\n\tFake Sauce"},
+                               {"Fake Cheese", " topped with Fake Cheese"}}},
+                    PizzaKind{"Clam",
+                              &newPizza<ClamPizza>,
+                              "\tPreparing the clam pizza.\n",
+                              {{"Fake Crust", "Fake Crust"},
+                               {"Fake Sauce", " and\n\tFake Sauce"},
+                               {"Fake Cheese", " topped with Fake Cheese"},
+                               {"Fake Clams", " and Fake Clams"}}},
+                    PizzaKind{"Pepperoni",
+                              &newPizza<PepperoniPizza>,
+                              "\tPreparing the pepperoni pizza.\n",
+                              {{"Fake Crust", "Fake Crust"},
+                               {"Fake Sauce", " and\n\tFake Sauce"},
+                               {"Fake Cheese", " topped with Fake Cheese"},
+                               {"Fake Pepperoni", " and\n\tFake Pepperoni"}}},
+                    PizzaKind{"Veggie",
+                              &newPizza<VeggiePizza>,
+                              "\tPreparing the veggie pizza.\n",
+                              {{"Fake Crust", "Fake Crust"},
+                               {"Fake Sauce", "\n\tand Fake Sauce"},
+                               {"Fake Cheese", " topped with Fake Cheese"},
+                               {"Fake Veggies", " and\n\tFake Okra, Fake Kale, and Fake Leek."}}}),
     [](const testing::TestParamInfo<PizzaKind>& instance) { return instance.param.kind; });
 
 TEST(PlainPizzaTest, HasNoDescriptionAndItsStepsDoNothing) {
