@@ -29,6 +29,7 @@ void checkErrno(long result, const char* what) {
 
 // Made close-on-exec, so that a child keeps only the descriptors it is handed as 0, 1 and 2.
 int closedOnExec(int descriptor) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
     checkErrno(fcntl(descriptor, F_SETFD, FD_CLOEXEC), "fcntl");
     return descriptor;
 }
@@ -121,13 +122,18 @@ struct ChildStreams {
     std::uintmax_t fileSizeLimit = 0;
 };
 
+// What a child that could not run the program exits with, as a shell does.
+constexpr int cannotRun = 127;
+
 // Runs in the child between fork and exec, so it makes only async-signal-safe calls.
-[[noreturn]] void becomeProgram(const char* path, const ChildStreams& streams) {
+[[noreturn]] void becomeProgram(const std::array<char*, 2>& arguments,
+                                const ChildStreams& streams) {
     // Each source is first copied above 2, so that placing one stream cannot close or overwrite
     // the source of another.
     std::array<int, 3> sources{streams.input, streams.output, streams.error};
     for (int& source : sources) {
         if (source != -1) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as in closedOnExec.
             source = fcntl(source, F_DUPFD_CLOEXEC, 3);
         }
     }
@@ -147,15 +153,18 @@ struct ChildStreams {
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
     }
-    execl(path, path, static_cast<char*>(nullptr));
-    _exit(127);
+    execv(arguments[0], arguments.data());
+    _exit(cannotRun);
 }
 
+// Starts the program at path without arguments.
 int startProgram(const std::string& path, const ChildStreams& streams) {
+    std::string program = path;
+    const std::array<char*, 2> arguments{program.data(), nullptr};
     const pid_t child = fork();
     checkErrno(child, "fork");
     if (child == 0) {
-        becomeProgram(path.c_str(), streams);
+        becomeProgram(arguments, streams);
     }
     return child;
 }
@@ -174,6 +183,9 @@ std::optional<int> waitFor(int child, int options) {
     return status;
 }
 
+// Room for a whole transcript in one message, should the program never flush.
+constexpr std::size_t largestWrite = 1 << 16;
+
 // How often a watched program's state is looked at while a test waits on it.
 constexpr std::chrono::milliseconds pollingInterval(10);
 
@@ -183,6 +195,7 @@ int exitCodeOf(int status) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the program, then what it reads.
 ProgramRun runProgram(const std::string& path, const std::string& input) {
     return runProgram(path, input, StreamSetup{});
 }
@@ -191,6 +204,7 @@ std::string asStandardOutputCarries(const std::string& text) {
     return text;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): as above.
 ProgramRun runProgram(const std::string& path, const std::string& input, const StreamSetup& setup) {
     ChildStreams streams;
     streams.fileSizeLimit = setup.fileSizeLimit;
@@ -216,6 +230,7 @@ ProgramRun runProgram(const std::string& path, const std::string& input, const S
         streams.output = unreadPipe.writeEnd.get();
         break;
     case StandardOutput::FullDevice:
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
         fullDevice.reset(open("/dev/full", O_WRONLY));
         streams.output = fullDevice.get();
         break;
@@ -245,8 +260,7 @@ WatchedProgram::WatchedProgram(const std::string& path) {
     ownEnd.reset(sockets[0]);
     Descriptor programsEnd;
     programsEnd.reset(sockets[1]);
-    // Room for a whole transcript in one message, should the program never flush.
-    const int sendBuffer = 1 << 16;
+    const int sendBuffer = static_cast<int>(largestWrite);
     checkErrno(setsockopt(programsEnd.get(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer),
                "setsockopt");
 
@@ -260,9 +274,9 @@ WatchedProgram::WatchedProgram(const std::string& path) {
 }
 
 WatchedProgram::~WatchedProgram() {
-    if (!hasEnded()) {
+    if (!waitStatus) {
         kill(child, SIGKILL);
-        waitFor(child, 0);
+        waitpid(child, nullptr, 0);
     }
     close(inputWriteEnd);
     close(outputSocket);
@@ -270,7 +284,7 @@ WatchedProgram::~WatchedProgram() {
 
 std::optional<std::string> WatchedProgram::nextWrite(std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    std::vector<char> message(1 << 16);
+    std::vector<char> message(largestWrite);
     const auto receive = [&]() -> std::optional<std::string> {
         const ssize_t size = recv(outputSocket, message.data(), message.size(), MSG_DONTWAIT);
         if (size == -1 && (errno == EAGAIN || errno == EWOULDBLOCK)) {

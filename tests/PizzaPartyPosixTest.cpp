@@ -96,16 +96,17 @@ constexpr const char* emptyLineAfterAnOrder = "\n\n";
 std::vector<std::string> writesOf(const std::string& transcript) {
     std::vector<std::size_t> ends{transcript.size()};
     const auto endsOfEach = [&](const char* start, auto endOfOne) {
-        for (std::size_t at = transcript.find(start); at != std::string::npos;
-             at = transcript.find(start, at + 1)) {
-            ends.push_back(endOfOne(at));
+        for (std::size_t found = transcript.find(start); found != std::string::npos;
+             found = transcript.find(start, found + 1)) {
+            ends.push_back(endOfOne(found));
         }
     };
     for (const char* line : flushedStepLines) {
-        endsOfEach(line, [&](std::size_t at) { return at + std::strlen(line); });
+        endsOfEach(line, [&](std::size_t found) { return found + std::strlen(line); });
     }
-    endsOfEach(receiptStart,
-               [&](std::size_t at) { return transcript.find(emptyLineAfterAnOrder, at) + 1; });
+    endsOfEach(receiptStart, [&](std::size_t found) {
+        return transcript.find(emptyLineAfterAnOrder, found) + 1;
+    });
     std::sort(ends.begin(), ends.end());
 
     std::vector<std::string> writes;
