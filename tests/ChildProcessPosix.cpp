@@ -45,8 +45,8 @@ public:
     Descriptor(Descriptor&&) = delete;
     Descriptor& operator=(Descriptor&&) = delete;
 
+    // Takes over a descriptor that has just been opened.
     void reset(int opened) {
-        checkErrno(opened, "open");
         close();
         descriptor = closedOnExec(opened);
     }
@@ -183,15 +183,15 @@ std::optional<int> waitFor(int child, int options) {
     return status;
 }
 
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Room for a whole transcript in one message, should the program never flush.
 constexpr std::size_t largestWrite = 1 << 16;
 
 // How often a watched program's state is looked at while a test waits on it.
 constexpr std::chrono::milliseconds pollingInterval(10);
-
-int exitCodeOf(int status) {
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 } // namespace
 
@@ -229,11 +229,14 @@ ProgramRun runProgram(const std::string& path, const std::string& input, const S
         unreadPipe.readEnd.close();
         streams.output = unreadPipe.writeEnd.get();
         break;
-    case StandardOutput::FullDevice:
+    case StandardOutput::FullDevice: {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
-        fullDevice.reset(open("/dev/full", O_WRONLY));
+        const int opened = open("/dev/full", O_WRONLY);
+        checkErrno(opened, "open /dev/full");
+        fullDevice.reset(opened);
         streams.output = fullDevice.get();
         break;
+    }
     }
 
     const CapturedStream capturedError;
