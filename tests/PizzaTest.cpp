@@ -14,7 +14,7 @@
 
 namespace {
 
-// Hands out ingredients no region has and notes each one it hands out, so a test sees that a
+// Hands out ingredients no region has and notes each one it is asked for, so a test sees that a
 // pizza takes exactly its own ingredients, and only from the factory it was given. It may also
 // hand out nothing, a null pointer, for one of them.
 class FakeIngredientFactory final : public PizzaIngredientFactory {
@@ -22,7 +22,7 @@ public:
     std::string* makeCrust() const override { return handOut("Fake Crust"); }
     std::string* makeSauce() const override { return handOut("Fake Sauce"); }
     std::string* makeVeggies() const override {
-        if (isMissing("Fake Veggies")) {
+        if (!takeRequest("Fake Veggies")) {
             return nullptr;
         }
         return new std::string[3]{"Fake Okra", "Fake Kale", "Fake Leek"};
@@ -31,19 +31,20 @@ public:
     std::string* makePepperoni() const override { return handOut("Fake Pepperoni"); }
     std::string* makeClams() const override { return handOut("Fake Clams"); }
 
-    // The factory is const to its pizzas; this record is the test's own. Whatever was asked for
-    // is noted, also the missing ingredient.
-    mutable std::vector<std::string> handedOut;
+    // The factory is const to its pizzas; this record is the test's own. It notes the missing
+    // ingredient too, when asked for.
+    mutable std::vector<std::string> requested;
     // The ingredient handed out as null, if any.
     std::string missing;
 
 private:
-    bool isMissing(const char* ingredient) const {
-        handedOut.emplace_back(ingredient);
-        return missing == ingredient;
+    // Notes the request and says whether the ingredient is there to hand out.
+    bool takeRequest(const char* ingredient) const {
+        requested.emplace_back(ingredient);
+        return missing != ingredient;
     }
     std::string* handOut(const char* text) const {
-        return isMissing(text) ? nullptr : new std::string(text);
+        return takeRequest(text) ? new std::string(text) : nullptr;
     }
 };
 
@@ -99,7 +100,7 @@ TEST_P(PizzaKindTest, PrepareAsksItsFactoryForExactlyItsOwnIngredients) {
     StandardOutputCapture output;
     pizza.prepare();
     EXPECT_EQ(output.text(), GetParam().preparationLine);
-    EXPECT_EQ(factory.handedOut, ingredientsOf(GetParam()));
+    EXPECT_EQ(factory.requested, ingredientsOf(GetParam()));
 }
 
 TEST_P(PizzaKindTest, DescribeOfPreparedPizzaListsItsIngredients) {
