@@ -40,19 +40,21 @@ struct UnwritableOutput {
 
 // With standard input closed, the final read fails too, and its cause must not replace the
 // write's.
-TEST(PizzaPartyStreamsTest, UnwritableOutputExitsOneAndNamesTheWritesCause) {
-    for (const UnwritableOutput& unwritable : {
+std::vector<UnwritableOutput> unwritableOutputs() {
+    std::vector<UnwritableOutput> outputs{{"closed", StandardOutput::Closed, false,
+                                           "pizza_party: write error: Bad file descriptor\n"}};
 #if defined(__linux__)
-             UnwritableOutput{"full device", StandardOutput::FullDevice, false,
-                              "pizza_party: write error: No space left on device\n"},
-                 UnwritableOutput{"full device, input closed", StandardOutput::FullDevice, true,
-                                  "pizza_party: write error: No space left on device\n"},
+    // /dev/full is Linux's.
+    outputs.push_back({"full device", StandardOutput::FullDevice, false,
+                       "pizza_party: write error: No space left on device\n"});
+    outputs.push_back({"full device, input closed", StandardOutput::FullDevice, true,
+                       "pizza_party: write error: No space left on device\n"});
 #endif
-                 UnwritableOutput {
-                 "closed", StandardOutput::Closed, false,
-                     "pizza_party: write error: Bad file descriptor\n"
-             }
-         }) {
+    return outputs;
+}
+
+TEST(PizzaPartyStreamsTest, UnwritableOutputExitsOneAndNamesTheWritesCause) {
+    for (const UnwritableOutput& unwritable : unwritableOutputs()) {
         SCOPED_TRACE(unwritable.name);
         StreamSetup setup;
         setup.inputClosed = unwritable.inputClosed;
