@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A veggie ingredient, made by ChicagoPizzaIngredientFactory and CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a veggie ingredient.
 class BlackOlives final : public std::string {
 public:
     BlackOlives();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A sauce ingredient, made by CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a sauce ingredient.
 class BruschettaSauce final : public std::string {
 public:
     BruschettaSauce();

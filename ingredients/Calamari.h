@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A clams ingredient, made by CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a clams ingredient.
 class Calamari final : public std::string {
 public:
     Calamari();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A pepperoni ingredient, made by CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a pepperoni ingredient.
 class ChoppedPepperoni final : public std::string {
 public:
     ChoppedPepperoni();

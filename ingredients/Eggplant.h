@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A veggie ingredient, made by ChicagoPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a veggie ingredient.
 class Eggplant final : public std::string {
 public:
     Eggplant();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A clams ingredient, made by NYPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a clams ingredient.
 class FreshClams final : public std::string {
 public:
     FreshClams();

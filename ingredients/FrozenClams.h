@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A clams ingredient, made by ChicagoPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a clams ingredient.
 class FrozenClams final : public std::string {
 public:
     FrozenClams();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A cheese ingredient, made by CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a cheese ingredient.
 class GoatCheese final : public std::string {
 public:
     GoatCheese();

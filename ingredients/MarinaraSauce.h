@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A sauce ingredient, made by NYPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a sauce ingredient.
 class MarinaraSauce final : public std::string {
 public:
     MarinaraSauce();

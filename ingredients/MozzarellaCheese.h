@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A cheese ingredient, made by ChicagoPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a cheese ingredient.
 class MozzarellaCheese final : public std::string {
 public:
     MozzarellaCheese();

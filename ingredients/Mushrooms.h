@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A veggie ingredient, made by NYPizzaIngredientFactory and CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a veggie ingredient.
 class Mushrooms final : public std::string {
 public:
     Mushrooms();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A sauce ingredient, made by ChicagoPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a sauce ingredient.
 class PlumTomatoSauce final : public std::string {
 public:
     PlumTomatoSauce();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A veggie ingredient, made by NYPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a veggie ingredient.
 class RedPeppers final : public std::string {
 public:
     RedPeppers();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A cheese ingredient, made by NYPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a cheese ingredient.
 class ReggianoCheese final : public std::string {
 public:
     ReggianoCheese();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A crust ingredient, made by ChicagoPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a crust ingredient.
 class ThickCrust final : public std::string {
 public:
     ThickCrust();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A pepperoni ingredient, made by ChicagoPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a pepperoni ingredient.
 class ThickSlicedPepperoni final : public std::string {
 public:
     ThickSlicedPepperoni();

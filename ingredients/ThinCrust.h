@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A crust ingredient, made by NYPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a crust ingredient.
 class ThinCrust final : public std::string {
 public:
     ThinCrust();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A pepperoni ingredient, made by NYPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a pepperoni ingredient.
 class ThinSlicedPepperoni final : public std::string {
 public:
     ThinSlicedPepperoni();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A crust ingredient, made by CaliforniaPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a crust ingredient.
 class VeryThinCrust final : public std::string {
 public:
     VeryThinCrust();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A crust ingredient, made by TexasPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a crust ingredient.
 class CornmealCrust final : public std::string {
 public:
     CornmealCrust();

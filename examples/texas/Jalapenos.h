@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A veggie ingredient, made by TexasPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a veggie ingredient.
 class Jalapenos final : public std::string {
 public:
     Jalapenos();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A cheese ingredient, made by TexasPizzaIngredientFactory.
+// A concrete product of the ingredient factories: a cheese ingredient.
 class PepperJackCheese final : public std::string {
 public:
     PepperJackCheese();
