@@ -1,0 +1,9 @@
+#include "modern/ingredients/Eggplant.h"
+
+namespace modern {
+
+std::string Eggplant::text() const {
+    return "Eggplant";
+}
+
+} // namespace modern

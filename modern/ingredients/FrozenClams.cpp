@@ -1,0 +1,9 @@
+#include "modern/ingredients/FrozenClams.h"
+
+namespace modern {
+
+std::string FrozenClams::text() const {
+    return "Frozen Clams";
+}
+
+} // namespace modern

@@ -1,0 +1,3 @@
+// The base of the ingredients has no code of its own; compiling its header here keeps it
+// self-contained.
+#include "modern/ingredients/Ingredient.h"

@@ -1,0 +1,9 @@
+#include "modern/ingredients/MarinaraSauce.h"
+
+namespace modern {
+
+std::string MarinaraSauce::text() const {
+    return "Marinara Sauce";
+}
+
+} // namespace modern

@@ -1,0 +1,9 @@
+#include "modern/ingredients/Mushrooms.h"
+
+namespace modern {
+
+std::string Mushrooms::text() const {
+    return "Mushrooms";
+}
+
+} // namespace modern

@@ -1,0 +1,9 @@
+#include "modern/ingredients/ReggianoCheese.h"
+
+namespace modern {
+
+std::string ReggianoCheese::text() const {
+    return "Reggiano Cheese";
+}
+
+} // namespace modern

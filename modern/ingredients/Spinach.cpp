@@ -1,0 +1,9 @@
+#include "modern/ingredients/Spinach.h"
+
+namespace modern {
+
+std::string Spinach::text() const {
+    return "Spinach";
+}
+
+} // namespace modern

@@ -1,0 +1,9 @@
+#include "modern/ingredients/ThickCrust.h"
+
+namespace modern {
+
+std::string ThickCrust::text() const {
+    return "Thick Crust";
+}
+
+} // namespace modern

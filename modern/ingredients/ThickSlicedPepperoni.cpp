@@ -1,0 +1,9 @@
+#include "modern/ingredients/ThickSlicedPepperoni.h"
+
+namespace modern {
+
+std::string ThickSlicedPepperoni::text() const {
+    return "Thick Sliced Pepperoni";
+}
+
+} // namespace modern

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace modern {
+
+class Pizza;
+
+// The ordering workflow, the same in every shop. It leaves one step, makePizza, to each regional
+// shop: that is the Factory Method, where the shop decides which pizza class to create, with which
+// region's ingredient factory, and under which name.
+class PizzaShop {
+public:
+    PizzaShop() = default;
+    PizzaShop(const PizzaShop&) = delete;
+    PizzaShop& operator=(const PizzaShop&) = delete;
+    PizzaShop(PizzaShop&&) = delete;
+    PizzaShop& operator=(PizzaShop&&) = delete;
+    virtual ~PizzaShop() = default;
+
+    // A new, named pizza of this kind, or null when the kind is none of "cheese", "clam",
+    // "pepperoni" and "veggie".
+    virtual std::unique_ptr<Pizza> makePizza(std::string kind) const = 0;
+
+    // The pizza made, prepared, baked, cut and boxed, or null when makePizza made none.
+    std::unique_ptr<Pizza> orderPizza(std::string kind) const;
+};
+
+} // namespace modern
