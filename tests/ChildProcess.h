@@ -1,13 +1,43 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
-#include <optional>
 #include <string>
+#include <vector>
 
-// Runs a program as a separate process, for the end-to-end tests. Everything that needs the
-// operating system lives in ChildProcessPosix.cpp or ChildProcessWindows.cpp, whichever the
-// platform has; the tests see only this interface.
+// Runs a program as a separate process, for the end-to-end tests. This header is what every
+// platform runs; tests/ChildProcessPosix.h adds what only POSIX can set up. Everything that needs
+// the operating system lives in ChildProcessPosix.cpp or ChildProcessWindows.cpp, and the build
+// alone decides which of the two is compiled.
+//
+// What the runner promises, on every platform:
+// - Every wait on the child is bounded by a guard. When it expires, the child is killed and reaped,
+//   and the call throws std::runtime_error saying so.
+// - The child's standard error is captured, never forwarded.
+// - A child that cannot start the program reports why (the call that failed and its error), and the
+//   call throws std::runtime_error with that line.
+// - On POSIX, the child starts with descriptors 0, 1 and 2 only, an empty signal mask and every
+//   signal at its default disposition, whatever the test process inherited. Reaping works with
+//   SIGCHLD ignored (the runner puts SIGCHLD back to its default when it finds it ignored), and
+//   writing to a child that has gone reports an error instead of raising SIGPIPE in the test
+//   process (the runner ignores SIGPIPE there).
+
+// Long enough that only a program that hangs runs into it; it keeps a hang from stopping the suite,
+// and it is no measure of speed. Every ctest TIMEOUT sits a little above it.
+constexpr std::chrono::seconds hangGuard(30);
+
+// Whether a leak checker built into the child (LeakSanitizer, in a sanitized build) counts the
+// objects it never releases. The runner appends detect_leaks=0 or detect_leaks=1 to whatever
+// ASAN_OPTIONS the test process has, and hands the child the result.
+enum class LeakCheck {
+    Off,
+    On,
+};
+
+struct Command {
+    std::string path;
+    std::vector<std::string> arguments;
+    LeakCheck leakCheck = LeakCheck::On;
+};
 
 struct ProgramRun {
     // -1 when a signal ended the program.
@@ -18,67 +48,25 @@ struct ProgramRun {
     std::string standardError;
 };
 
-// Runs the program at path without arguments, with input as the whole of its standard input (""
-// gives it end of input at once) and its standard output and error captured, and waits for it.
-ProgramRun runProgram(const std::string& path, const std::string& input);
+struct RunSetup {
+    // No standard input at all: descriptor 0 closed on POSIX, a null standard-input handle on
+    // Windows.
+    bool inputClosed = false;
+    std::chrono::milliseconds guard = hangGuard;
+};
+
+// Runs the command with input as the whole of its standard input ("" gives it end of input at
+// once), its standard output and error captured, and waits for it to end, up to setup.guard.
+ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup = {});
 
 // The bytes a program's standard output carries for this text. Windows writes standard output in
 // text mode, which turns each "\n" into "\r\n"; elsewhere the bytes are the text itself.
 std::string asStandardOutputCarries(const std::string& text);
 
-#if !defined(_WIN32)
-// What only POSIX lets a test hand a child: closed descriptors, a pipe nobody reads, a full
-// device, a limit on the size of the files it writes, a socket that keeps its writes apart, and a
-// standard input that stays open.
+// What the calling process inherited that the runner promises a child does not: on POSIX, its
+// descriptors above 2 and its blocked and ignored signals, one line each, "none" when there are
+// none; empty where the platform has no such promise. A helper program prints it for the tests.
+std::string inheritedState();
 
-enum class StandardOutput {
-    Captured,
-    Closed,
-    PipeWithoutReader,
-    // /dev/full, which Linux has: every write fails with "No space left on device".
-    FullDevice,
-};
-
-struct StreamSetup {
-    bool inputClosed = false;
-    StandardOutput output = StandardOutput::Captured;
-    // The most bytes the child may write to any file, 0 for no limit. With SIGXFSZ ignored, a write
-    // past the limit fails with "File too large" instead of ending the child.
-    std::uintmax_t fileSizeLimit = 0;
-};
-
-// As runProgram above, with the streams changed as setup says.
-ProgramRun runProgram(const std::string& path, const std::string& input, const StreamSetup& setup);
-
-// A running program whose standard input is a pipe the test holds open and whose standard output
-// is one end of a socket pair of datagrams, so that every write the program makes arrives as one
-// message. The program is killed if it still runs when this is destroyed.
-class WatchedProgram {
-public:
-    explicit WatchedProgram(const std::string& path);
-    ~WatchedProgram();
-
-    WatchedProgram(const WatchedProgram&) = delete;
-    WatchedProgram& operator=(const WatchedProgram&) = delete;
-    WatchedProgram(WatchedProgram&&) = delete;
-    WatchedProgram& operator=(WatchedProgram&&) = delete;
-
-    // The program's next write, or nothing once it has ended and every write has been read, or when
-    // no write arrives within bound.
-    std::optional<std::string> nextWrite(std::chrono::milliseconds bound);
-
-    void typeInput(const std::string& text) const;
-
-    // The exit code once the program has ended (-1 when a signal ended it), or nothing while it
-    // still runs after bound.
-    std::optional<int> exitCodeWithin(std::chrono::milliseconds bound);
-
-private:
-    bool hasEnded();
-
-    int child = -1;
-    int inputWriteEnd = -1;
-    int outputSocket = -1;
-    std::optional<int> waitStatus;
-};
-#endif
+// The ASAN_OPTIONS a child is handed: the inherited options, then the leak setting, which wins.
+std::string asanOptionsFor(const std::string& inherited, LeakCheck leakCheck);

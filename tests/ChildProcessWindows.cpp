@@ -3,15 +3,18 @@
 #include <windows.h>
 
 #include <array>
+#include <chrono>
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-void check(BOOL succeeded, const char* what) {
+void check(BOOL succeeded, const std::string& what) {
     if (succeeded == FALSE) {
-        throw std::runtime_error(std::string(what) + " failed with error " +
-                                 std::to_string(GetLastError()));
+        throw std::runtime_error(what + " failed with error " + std::to_string(GetLastError()));
     }
 }
 
@@ -40,7 +43,7 @@ private:
     HANDLE handle = nullptr;
 };
 
-// Handles made with this are handed down to the child.
+// Handles made with this can be handed down to a child; the child gets only those it is given.
 SECURITY_ATTRIBUTES inheritable() {
     return {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
 }
@@ -84,9 +87,83 @@ private:
     Handle file;
 };
 
+// The command line Windows programs split back into arguments: each one quoted. The runner's
+// arguments hold no quotes or backslashes, so nothing inside needs escaping.
+std::string commandLineOf(const Command& command) {
+    std::string line = "\"" + command.path + "\"";
+    for (const std::string& argument : command.arguments) {
+        line += " \"" + argument + "\"";
+    }
+    return line;
+}
+
+// The test process's environment block with ASAN_OPTIONS set for the child's leak check.
+std::vector<char> environmentFor(LeakCheck leakCheck) {
+    const std::string asanOptionsName = "ASAN_OPTIONS=";
+    std::vector<std::string> variables;
+    std::string inheritedAsanOptions;
+    const std::unique_ptr<char, decltype(&FreeEnvironmentStringsA)> block(GetEnvironmentStringsA(),
+                                                                          &FreeEnvironmentStringsA);
+    check(block != nullptr, "GetEnvironmentStrings");
+    for (const char* variable = block.get(); *variable != '\0';) {
+        const std::string text = variable;
+        if (text.compare(0, asanOptionsName.size(), asanOptionsName) == 0) {
+            inheritedAsanOptions = text.substr(asanOptionsName.size());
+        } else {
+            variables.push_back(text);
+        }
+        variable += text.size() + 1; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    }
+    variables.push_back(asanOptionsName + asanOptionsFor(inheritedAsanOptions, leakCheck));
+    std::vector<char> environment;
+    for (const std::string& variable : variables) {
+        environment.insert(environment.end(), variable.begin(), variable.end());
+        environment.push_back('\0');
+    }
+    environment.push_back('\0');
+    return environment;
+}
+
+// Only the handles listed here reach the child, whatever else the test process made inheritable.
+class InheritedHandles {
+public:
+    explicit InheritedHandles(std::vector<HANDLE> handles) : list(std::move(handles)) {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        storage.resize(size);
+        attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>( // NOLINT: Windows's own type.
+            storage.data());
+        check(InitializeProcThreadAttributeList(attributes, 1, 0, &size),
+              "InitializeProcThreadAttributeList");
+        check(UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                        list.data(), list.size() * sizeof(HANDLE), nullptr,
+                                        nullptr),
+              "UpdateProcThreadAttribute");
+    }
+    ~InheritedHandles() { DeleteProcThreadAttributeList(attributes); }
+
+    InheritedHandles(const InheritedHandles&) = delete;
+    InheritedHandles& operator=(const InheritedHandles&) = delete;
+    InheritedHandles(InheritedHandles&&) = delete;
+    InheritedHandles& operator=(InheritedHandles&&) = delete;
+
+    LPPROC_THREAD_ATTRIBUTE_LIST get() const { return attributes; }
+
+private:
+    std::vector<HANDLE> list;
+    std::vector<char> storage;
+    LPPROC_THREAD_ATTRIBUTE_LIST attributes = nullptr;
+};
+
+std::string seconds(std::chrono::milliseconds duration) {
+    const std::string whole = std::to_string(duration.count() / 1000);
+    const long long rest = duration.count() % 1000;
+    return (rest == 0 ? whole : whole + "." + std::to_string(rest / 100)) + " s";
+}
+
 } // namespace
 
-ProgramRun runProgram(const std::string& path, const std::string& input) {
+ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup) {
     SECURITY_ATTRIBUTES attributes = inheritable();
     Handle inputReadEnd;
     Handle inputWriteEnd;
@@ -106,21 +183,42 @@ ProgramRun runProgram(const std::string& path, const std::string& input) {
     const CapturedStream capturedOutput;
     const CapturedStream capturedError;
 
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = inputReadEnd.get();
-    startup.hStdOutput = capturedOutput.get();
-    startup.hStdError = capturedError.get();
+    STARTUPINFOEXA startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    // A null standard-input handle is Windows's closed standard input.
+    startup.StartupInfo.hStdInput = setup.inputClosed ? nullptr : inputReadEnd.get();
+    startup.StartupInfo.hStdOutput = capturedOutput.get();
+    startup.StartupInfo.hStdError = capturedError.get();
+    std::vector<HANDLE> handed{capturedOutput.get(), capturedError.get()};
+    if (!setup.inputClosed) {
+        handed.push_back(inputReadEnd.get());
+    }
+    const InheritedHandles inherited(handed);
+    startup.lpAttributeList = inherited.get();
+
+    std::vector<char> environment = environmentFor(command.leakCheck);
     PROCESS_INFORMATION started{};
-    std::string commandLine = "\"" + path + "\"";
-    check(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                         &startup, &started),
-          "CreateProcess");
+    std::string commandLine = commandLineOf(command);
+    check(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                         EXTENDED_STARTUPINFO_PRESENT, environment.data(), nullptr,
+                         &startup.StartupInfo, &started),
+          "cannot start " + command.path + ": CreateProcess");
     const Handle process(started.hProcess);
     const Handle thread(started.hThread);
 
-    check(WaitForSingleObject(process.get(), INFINITE) == WAIT_OBJECT_0, "WaitForSingleObject");
+    const auto guard = static_cast<DWORD>(setup.guard.count());
+    if (WaitForSingleObject(process.get(), guard) == WAIT_TIMEOUT) {
+        TerminateProcess(process.get(), 1);
+        const std::string what =
+            command.path + " still ran after the guard of " + seconds(setup.guard);
+        if (WaitForSingleObject(process.get(),
+                                static_cast<DWORD>(std::chrono::milliseconds(hangGuard).count())) !=
+            WAIT_OBJECT_0) {
+            throw std::runtime_error(what + "; it was killed, but never ended");
+        }
+        throw std::runtime_error(what + "; it was killed and reaped");
+    }
     DWORD exitCode = 0;
     check(GetExitCodeProcess(process.get(), &exitCode), "GetExitCodeProcess");
 
@@ -140,4 +238,10 @@ std::string asStandardOutputCarries(const std::string& text) {
         carried += character;
     }
     return carried;
+}
+
+std::string inheritedState() {
+    // A Windows child receives only the handles listed for it; there are no descriptors or
+    // signal masks to clear.
+    return "";
 }

@@ -2,8 +2,9 @@
 // device, a pipe nobody reads, a file-size limit, a socket that keeps every write apart, and a
 // standard input that stays open. The build compiles this file only where POSIX is.
 
-#include "tests/ChildProcess.h"
+#include "tests/ChildProcessPosix.h"
 #include "tests/GoldenTranscript.h"
+#include "tests/PizzaPartyPrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -11,75 +12,85 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-// Long enough that only a program that hangs runs into it, so a hang fails the test instead of
-// stopping the suite.
-constexpr std::chrono::seconds hangBound(30);
-
-TEST(PizzaPartyStreamsTest, PrintsTheWholeTranscriptWithInputClosed) {
-    StreamSetup setup;
-    setup.inputClosed = true;
-    const ProgramRun run = runProgram(PIZZA_PARTY_PATH, "", setup);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.standardOutput, goldenTranscript());
-    EXPECT_EQ(run.standardError, "");
+std::string programName(const testing::TestParamInfo<PizzaPartyProgram>& instance) {
+    return instance.param.name;
 }
 
 struct UnwritableOutput {
     const char* name;
     StandardOutput output;
     bool inputClosed;
-    const char* message;
+    const char* cause;
 };
+
+void PrintTo(const UnwritableOutput& unwritable, std::ostream* out) {
+    *out << unwritable.name;
+}
+
+class PizzaPartyUnwritableOutputTest
+    : public testing::TestWithParam<std::tuple<PizzaPartyProgram, UnwritableOutput>> {};
+
+TEST_P(PizzaPartyUnwritableOutputTest, ExitsOneAndNamesTheWritesCause) {
+    const auto& [program, unwritable] = GetParam();
+    if (unwritable.output == StandardOutput::FullDevice && !hasFullDevice()) {
+        GTEST_SKIP() << "this system has no /dev/full";
+    }
+    RunSetup setup;
+    setup.inputClosed = unwritable.inputClosed;
+    OutputSetup output;
+    output.output = unwritable.output;
+    const ProgramRun run = runProgram(program.command(), "\n", setup, output);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError,
+              std::string(program.messageName) + ": write error: " + unwritable.cause + "\n");
+}
 
 // With standard input closed, the final read fails too, and its cause must not replace the
 // write's.
-std::vector<UnwritableOutput> unwritableOutputs() {
-    std::vector<UnwritableOutput> outputs{{"closed", StandardOutput::Closed, false,
-                                           "pizza_party: write error: Bad file descriptor\n"}};
-#if defined(__linux__)
-    // /dev/full is Linux's.
-    outputs.push_back({"full device", StandardOutput::FullDevice, false,
-                       "pizza_party: write error: No space left on device\n"});
-    outputs.push_back({"full device, input closed", StandardOutput::FullDevice, true,
-                       "pizza_party: write error: No space left on device\n"});
-#endif
-    return outputs;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Streams, PizzaPartyUnwritableOutputTest,
+    testing::Combine(testing::ValuesIn(pizzaPartyPrograms()),
+                     testing::Values(UnwritableOutput{"Closed", StandardOutput::Closed, false,
+                                                      "Bad file descriptor"},
+                                     UnwritableOutput{"FullDevice", StandardOutput::FullDevice,
+                                                      false, "No space left on device"},
+                                     UnwritableOutput{"FullDeviceWithInputClosed",
+                                                      StandardOutput::FullDevice, true,
+                                                      "No space left on device"})),
+    [](const testing::TestParamInfo<PizzaPartyUnwritableOutputTest::ParamType>& instance) {
+        return std::string(std::get<0>(instance.param).name) + "_" +
+               std::get<1>(instance.param).name;
+    });
 
-TEST(PizzaPartyStreamsTest, UnwritableOutputExitsOneAndNamesTheWritesCause) {
-    for (const UnwritableOutput& unwritable : unwritableOutputs()) {
-        SCOPED_TRACE(unwritable.name);
-        StreamSetup setup;
-        setup.inputClosed = unwritable.inputClosed;
-        setup.output = unwritable.output;
-        const ProgramRun run = runProgram(PIZZA_PARTY_PATH, "\n", setup);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.standardError, unwritable.message);
-    }
-}
+class PizzaPartyStreamsTest : public testing::TestWithParam<PizzaPartyProgram> {};
 
-TEST(PizzaPartyStreamsTest, FailureOfOnlyThePromptsWriteIsReported) {
+TEST_P(PizzaPartyStreamsTest, FailureOfOnlyThePromptsWriteIsReported) {
+    const PizzaPartyProgram& program = GetParam();
     const std::string transcript = goldenTranscript();
-    StreamSetup setup;
+    OutputSetup output;
     // Every write but the last, the one that flushes the prompt, fits below the limit.
-    setup.fileSizeLimit = transcript.size() - 1;
-    const ProgramRun run = runProgram(PIZZA_PARTY_PATH, "\n", setup);
-    EXPECT_EQ(run.standardOutput, transcript.substr(0, setup.fileSizeLimit));
+    output.fileSizeLimit = transcript.size() - 1;
+    const ProgramRun run = runProgram(program.command(), "\n", RunSetup{}, output);
+    EXPECT_TRUE(sameText(transcript.substr(0, output.fileSizeLimit), run.standardOutput));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, "pizza_party: write error: File too large\n");
+    EXPECT_EQ(run.standardError,
+              std::string(program.messageName) + ": write error: File too large\n");
 }
 
-TEST(PizzaPartyStreamsTest, PipeWithoutReaderEndsTheProgramBySigpipe) {
-    StreamSetup setup;
-    setup.output = StandardOutput::PipeWithoutReader;
-    const ProgramRun run = runProgram(PIZZA_PARTY_PATH, "\n", setup);
+TEST_P(PizzaPartyStreamsTest, PipeWithoutReaderEndsTheProgramBySigpipe) {
+    OutputSetup output;
+    output.output = StandardOutput::PipeWithoutReader;
+    const ProgramRun run = runProgram(GetParam().command(), "\n", RunSetup{}, output);
     EXPECT_EQ(run.terminatingSignal, SIGPIPE);
     EXPECT_EQ(run.standardError, "");
 }
@@ -120,47 +131,58 @@ std::vector<std::string> writesOf(const std::string& transcript) {
     return writes;
 }
 
-std::string writeNumber(const std::vector<std::string>& writes, std::size_t index) {
-    return index < writes.size() ? writes.at(index) : "(no such write)";
+// Reads the program's writes as they arrive and compares each with the expected one at once, so
+// that a write a byte short fails here while the program still waits, instead of after the guard.
+testing::AssertionResult receivesWrites(WatchedProgram& program,
+                                        const std::vector<std::string>& expected) {
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const std::optional<std::string> write = program.nextWrite();
+        if (!write) {
+            return testing::AssertionFailure()
+                   << "the program ended after " << index << " of the " << expected.size()
+                   << " expected writes; write " << index + 1 << " would be "
+                   << escaped(expected[index]);
+        }
+        if (*write != expected[index]) {
+            const auto differing = std::mismatch(write->begin(), write->end(),
+                                                 expected[index].begin(), expected[index].end());
+            return testing::AssertionFailure()
+                   << "write " << index + 1 << " of the " << expected.size()
+                   << " expected differs at its byte " << differing.first - write->begin() + 1
+                   << "\n  expected: " << escaped(expected[index])
+                   << "\n  received: " << escaped(*write);
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
-TEST(PizzaPartyWritesTest, EveryWriteEndsWhereTheProgramFlushes) {
-    const std::vector<std::string> expected = writesOf(goldenTranscript());
-    WatchedProgram program(PIZZA_PARTY_PATH);
+TEST_P(PizzaPartyStreamsTest, EveryWriteEndsWhereTheProgramFlushes) {
+    WatchedProgram program(GetParam().command());
     program.typeInput("\n");
-    std::vector<std::string> writes;
-    while (const std::optional<std::string> write = program.nextWrite(hangBound)) {
-        writes.push_back(*write);
-    }
-    for (std::size_t i = 0; i < std::max(writes.size(), expected.size()); ++i) {
-        ASSERT_EQ(writeNumber(writes, i), writeNumber(expected, i))
-            << "write " << i + 1 << " of the " << expected.size() << " expected";
-    }
-    EXPECT_EQ(program.exitCodeWithin(hangBound), 0);
+    ASSERT_TRUE(receivesWrites(program, writesOf(goldenTranscript())));
+    const std::optional<std::string> extra = program.nextWrite();
+    EXPECT_EQ(extra, std::nullopt) << "a write after the whole transcript";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.standardError(), "");
 }
 
 // A program that skipped the final read would end within moments of its last write. A slow
 // machine can only hide that fault for a run; it cannot fail a program that waits.
 constexpr std::chrono::milliseconds timeToEndWithoutWaiting(500);
 
-TEST(PizzaPartyFinalReadTest, WaitsForOneCharacterAfterTheWholeTranscript) {
-    const std::string transcript = goldenTranscript();
-    WatchedProgram program(PIZZA_PARTY_PATH);
-    std::string received;
-    while (received.size() < transcript.size()) {
-        const std::optional<std::string> write = program.nextWrite(hangBound);
-        if (!write) {
-            break;
-        }
-        received += *write;
-    }
-    ASSERT_EQ(received, transcript) << "the whole transcript, prompt included, before any input";
+TEST_P(PizzaPartyStreamsTest, WaitsForOneCharacterAfterTheWholeTranscript) {
+    WatchedProgram program(GetParam().command());
+    ASSERT_TRUE(receivesWrites(program, writesOf(goldenTranscript())))
+        << "the whole transcript, prompt included, before any input";
     ASSERT_EQ(program.exitCodeWithin(timeToEndWithoutWaiting), std::nullopt)
         << "the program ended with its standard input open and empty";
 
     program.typeInput("x");
-    EXPECT_EQ(program.exitCodeWithin(hangBound), 0)
-        << "one character without a line break ends the wait";
+    EXPECT_EQ(program.exitCode(), 0) << "one character without a line break ends the wait";
+    EXPECT_EQ(program.standardError(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Streams, PizzaPartyStreamsTest, testing::ValuesIn(pizzaPartyPrograms()),
+                         programName);
 
 } // namespace

@@ -1,0 +1,39 @@
+// A program that misbehaves on request, built only for the tests of the process runner. Its one
+// argument says how:
+//   hang         writes a line, then never ends
+//   end-early    writes part of a line and exits 3 without waiting for input
+//   complain     writes a line to standard error and exits 0
+//   inherited    writes what it inherited that the runner promises it does not (see
+//                inheritedState in tests/ChildProcess.h)
+
+#include "tests/ChildProcess.h"
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv) {
+    const std::string misbehaviour = argc == 2 ? argv[1] : ""; // NOLINT: argv is the C interface.
+    if (misbehaviour == "hang") {
+        std::cout << "hanging" << std::endl;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+    }
+    if (misbehaviour == "end-early") {
+        std::cout << "part of a li" << std::flush;
+        constexpr int endedEarly = 3;
+        return endedEarly;
+    }
+    if (misbehaviour == "complain") {
+        std::cerr << "a complaint\n";
+        return 0;
+    }
+    if (misbehaviour == "inherited") {
+        std::cout << inheritedState();
+        return 0;
+    }
+    std::cerr << "usage: misbehaving_program hang|end-early|complain|inherited\n";
+    return 2;
+}
