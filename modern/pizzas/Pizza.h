@@ -46,9 +46,9 @@ protected:
     // Ends a description's line after the word "and"; the next line starts with a tab.
     static constexpr const char* andThenNewLine = " and\n\t";
 
+    std::string name;
     // The pizza owns the ingredients that prepare fetched: the factory made them for this pizza
     // alone, so they go with it, and a second prepare releases the ones it replaces.
-    std::string name;
     std::unique_ptr<Crust> crust;
     std::unique_ptr<Sauce> sauce;
     std::optional<Veggies> veggies;
