@@ -3,6 +3,8 @@
 //   hang         writes a line, then never ends
 //   end-early    writes part of a line and exits 3 without waiting for input
 //   complain     writes a line to standard error and exits 0
+//   write-and-wait TEXT...
+//                writes each TEXT as one write, then waits for one character of input
 //   inherited    writes what it inherited that the runner promises it does not (see
 //                inheritedState in tests/ChildProcess.h)
 
@@ -30,10 +32,18 @@ int main(int argc, char** argv) {
         std::cerr << "a complaint\n";
         return 0;
     }
+    if (argc > 2 && std::string(argv[1]) == "write-and-wait") { // NOLINT: as above.
+        for (int index = 2; index < argc; ++index) {
+            std::cout << argv[index] << std::flush; // NOLINT: as above.
+        }
+        std::cin.get();
+        return 0;
+    }
     if (misbehaviour == "inherited") {
         std::cout << inheritedState();
         return 0;
     }
-    std::cerr << "usage: misbehaving_program hang|end-early|complain|inherited\n";
+    std::cerr
+        << "usage: misbehaving_program hang|end-early|complain|write-and-wait TEXT...|inherited\n";
     return 2;
 }

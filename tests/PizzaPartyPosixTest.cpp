@@ -166,6 +166,19 @@ TEST_P(PizzaPartyStreamsTest, EveryWriteEndsWhereTheProgramFlushes) {
     EXPECT_EQ(program.standardError(), "");
 }
 
+// The comparison itself, against a program that writes the transcript a byte short and then waits.
+TEST(PizzaPartyWritesTest, TranscriptAByteShortFailsWhileTheProgramStillWaits) {
+    const std::vector<std::string> expected = writesOf(goldenTranscript());
+    Command command{MISBEHAVING_PROGRAM_PATH, {"write-and-wait"}, LeakCheck::On};
+    command.arguments.insert(command.arguments.end(), expected.begin(), expected.end());
+    command.arguments.back().pop_back();
+    WatchedProgram program(command);
+    const testing::AssertionResult received = receivesWrites(program, expected);
+    EXPECT_FALSE(received);
+    EXPECT_EQ(std::string(received.message()).rfind("write 49 of the 49 expected differs", 0), 0)
+        << received.message();
+}
+
 // A program that skipped the final read would end within moments of its last write. A slow
 // machine can only hide that fault for a run; it cannot fail a program that waits.
 constexpr std::chrono::milliseconds timeToEndWithoutWaiting(500);
