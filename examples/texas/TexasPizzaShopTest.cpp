@@ -1,37 +1,43 @@
+// Texas joins the shared region suites with one row each, so it is held by exactly the checks that
+// hold every other region.
 #include "examples/texas/TexasPizzaShop.h"
-#include "pizzas/Pizza.h"
-#include "tests/StandardOutputCapture.h"
+#include "examples/texas/TexasPizzaIngredientFactory.h"
+#include "tests/ClassicAdapters.h"
+#include "tests/IngredientFactoryTest.h"
+#include "tests/PizzaShopTest.h"
+#include "tests/Region.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
 
-struct TexasOrder {
-    const char* kind;
-    const char* description;
-};
+const Region texas{"Texas",
+                   "Cornmeal Crust",
+                   "Plum Tomato Sauce",
+                   "Jalapenos, Onions, Black Olives",
+                   "Pepper Jack Cheese",
+                   "Thick Sliced Pepperoni",
+                   "Frozen Clams",
+                   {"Texas Style Cheese Pizza", "Texas Style Clam Pizza",
+                    "Texas Style Pepperoni Pizza", "Texas Style Veggie Pizza"},
+                   {"Texas Style Cheese Pizza with Cornmeal Crust and\n"
+                    "\tPlum Tomato Sauce topped with Pepper Jack Cheese",
+                    "Texas Style Clam Pizza with Cornmeal Crust and\n"
+                    "\tPlum Tomato Sauce topped with Pepper Jack Cheese and Frozen Clams",
+                    "Texas Style Pepperoni Pizza with Cornmeal Crust and\n"
+                    "\tPlum Tomato Sauce topped with Pepper Jack Cheese and\n"
+                    "\tThick Sliced Pepperoni",
+                    "Texas Style Veggie Pizza with Cornmeal Crust\n"
+                    "\tand Plum Tomato Sauce topped with Pepper Jack Cheese and\n"
+                    "\tJalapenos, Onions, and Black Olives."}};
 
-TEST(TexasPizzaShopTest, OrdersEveryKindWithTexasIngredients) {
-    const TexasPizzaShop shop;
-    for (const TexasOrder& order :
-         {TexasOrder{"cheese", "Texas Style Cheese Pizza with Cornmeal Crust and\n"
-                               "\tPlum Tomato Sauce topped with Pepper Jack Cheese"},
-          TexasOrder{"clam", "Texas Style Clam Pizza with Cornmeal Crust and\n"
-                             "\tPlum Tomato Sauce topped with Pepper Jack Cheese and Frozen Clams"},
-          TexasOrder{"pepperoni", "Texas Style Pepperoni Pizza with Cornmeal Crust and\n"
-                                  "\tPlum Tomato Sauce topped with Pepper Jack Cheese and\n"
-                                  "\tThick Sliced Pepperoni"},
-          TexasOrder{"veggie", "Texas Style Veggie Pizza with Cornmeal Crust\n"
-                               "\tand Plum Tomato Sauce topped with Pepper Jack Cheese and\n"
-                               "\tJalapenos, Onions, and Black Olives."}}) {
-        SCOPED_TRACE(order.kind);
-        const StandardOutputCapture steps;
-        const Pizza* pizza = shop.orderPizza(order.kind);
-        ASSERT_NE(pizza, nullptr);
-        EXPECT_EQ(*pizza->describe(), order.description);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Texas, IngredientFactoryTest,
+                         testing::Values(FactoryRow{&texas,
+                                                    &classicFactory<TexasPizzaIngredientFactory>}),
+                         testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(Texas, PizzaShopTest,
+                         testing::Values(ShopRow{&texas, &classicShop<TexasPizzaShop>}),
+                         testing::PrintToStringParamName());
 
 } // namespace
