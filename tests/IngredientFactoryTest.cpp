@@ -26,7 +26,7 @@ TEST_P(IngredientFactoryTest, MakesANewIngredientOnEveryCall) {
         const HandOut first = (*factory.*make)();
         const HandOut second = (*factory.*make)();
         SCOPED_TRACE(first.text);
-        EXPECT_NE(first.object, second.object);
+        EXPECT_NE(first.object, second.object) << "one object, handed out twice";
         EXPECT_EQ(first.text, second.text);
     }
 }

@@ -45,7 +45,7 @@ TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIngredie
                                     "\tBake at 400 for 25 minutes.\n"
                                     "\tCuting the pizza into diagonal slices.\n"
                                     "\tPlacing pizza in official pizza store box.\n");
-        EXPECT_EQ(pizza->description, region.descriptions.at(i));
+        EXPECT_EQ(pizza->description, std::string(region.descriptions.at(i)));
     }
 }
 

@@ -83,10 +83,10 @@ TEST_P(PizzaKindTest, DescribeLeavesOutExactlyAMissingIngredient) {
 }
 
 TEST_P(PizzaKindTest, DescribeOfUnpreparedPizzaEndsAfterWith) {
-    EXPECT_EQ(pizza->describe(), " with ");
+    EXPECT_EQ(pizza->describe(), std::string(" with "));
     pizza->setName("First Name");
     pizza->setName("Test Pizza");
-    EXPECT_EQ(pizza->describe(), "Test Pizza with ");
+    EXPECT_EQ(pizza->describe(), std::string("Test Pizza with "));
 }
 
 TEST_P(PizzaKindTest, BakeCutAndBoxPrintTheStepsEveryKindShares) {

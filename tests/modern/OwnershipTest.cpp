@@ -63,7 +63,7 @@ TEST_P(OwnershipTest, PrepareAgainDestroysTheIngredientsItReplaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, OwnershipTest,
+    Modern, OwnershipTest,
     testing::Values(OwningKind{"Cheese",
                                &newPizza<modern::CheesePizza>,
                                {"Fake Crust", "Fake Sauce", "Fake Cheese"}},
