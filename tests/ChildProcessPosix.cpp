@@ -27,7 +27,8 @@
 #include <vector>
 
 // The environment of the test process, which POSIX declares only as this variable.
-extern "C" char** environ; // NOLINT(readability-redundant-declaration): unistd.h may not.
+// NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
+extern "C" char** environ;
 
 namespace {
 
@@ -159,9 +160,11 @@ std::optional<std::vector<int>> openDescriptorsAbove2() {
     std::vector<int> open;
     const int ownDescriptor = dirfd(listing);
     while (const dirent* entry = readdir(listing)) { // NOLINT(concurrency-mt-unsafe): one thread.
+        const char* name = static_cast<const char*>(entry->d_name);
         char* end = nullptr;
-        const long number = std::strtol(entry->d_name, &end, 10);
-        if (end != entry->d_name && *end == '\0' && number > 2 && number != ownDescriptor) {
+        constexpr int decimal = 10;
+        const long number = std::strtol(name, &end, decimal);
+        if (end != name && *end == '\0' && number > 2 && number != ownDescriptor) {
             open.push_back(static_cast<int>(number));
         }
     }
@@ -240,16 +243,19 @@ constexpr int cannotRun = 127;
     _exit(cannotRun);
 }
 
-// Runs in the child between fork and exec, so it makes only system calls, each checked.
-[[noreturn]] void becomeProgram(const ChildPlan& plan, int report) {
-    // Every descriptor the child still needs is first copied above 2, so that placing one stream
-    // cannot close or overwrite the source of another, nor the report pipe.
+// The steps of the child between fork and exec. They make only system calls, each checked, and
+// report a failure through the report pipe.
+
+// Places the streams as 0, 1 and 2. Every descriptor the child still needs is first copied above
+// 2, so that placing one stream cannot close or overwrite the source of another, nor the report
+// pipe. Returns where the report pipe now is.
+int placeStreams(const ChildStreams& streams, int report) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
     const int movedReport = fcntl(report, F_DUPFD_CLOEXEC, 3);
     if (movedReport == -1) {
         failInChild(report, "fcntl F_DUPFD_CLOEXEC");
     }
-    std::array<int, 3> sources{plan.streams.input, plan.streams.output, plan.streams.error};
+    std::array<int, 3> sources{streams.input, streams.output, streams.error};
     for (int& source : sources) {
         if (source != -1) {
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as above.
@@ -269,50 +275,65 @@ constexpr int cannotRun = 127;
             failInChild(movedReport, "dup2");
         }
     }
-    // Whatever the test process inherited or opened stays behind: only 0, 1 and 2 pass the exec.
+    return movedReport;
+}
+
+// Whatever the test process inherited or opened stays behind: only 0, 1 and 2 pass the exec.
+void closeInherited(const ChildPlan& plan, int report) {
+    const auto closeOne = [report](int descriptor) {
+        if (descriptor != report && close(descriptor) == -1 && errno != EBADF) {
+            failInChild(report, "close");
+        }
+    };
     if (plan.inherited) {
         for (const int descriptor : *plan.inherited) {
-            if (close(descriptor) == -1 && errno != EBADF) {
-                failInChild(movedReport, "close");
-            }
+            closeOne(descriptor);
         }
     } else {
         for (int descriptor = 3; descriptor < plan.descriptorLimit; ++descriptor) {
-            if (descriptor != movedReport && close(descriptor) == -1 && errno != EBADF) {
-                failInChild(movedReport, "close");
-            }
+            closeOne(descriptor);
         }
     }
+}
 
-    // A blocked or ignored signal stays so across exec: the program starts with neither.
+// A blocked or ignored signal stays so across exec: the program starts with neither.
+void resetSignals(int report) {
     sigset_t nothing;
     sigemptyset(&nothing);
     if (sigprocmask(SIG_SETMASK, &nothing, nullptr) == -1) {
-        failInChild(movedReport, "sigprocmask");
+        failInChild(report, "sigprocmask");
     }
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL; // NOLINT(cppcoreguidelines-pro-type-union-access)
     for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
         // SIGKILL, SIGSTOP and the signals a C library keeps for itself refuse with EINVAL.
         if (sigaction(signalNumber, &defaultAction, nullptr) == -1 && errno != EINVAL) {
-            failInChild(movedReport, "sigaction");
+            failInChild(report, "sigaction");
         }
     }
+}
 
+void limitFileSize(const ChildStreams& streams, int report) {
+    const auto bytes = static_cast<rlim_t>(streams.fileSizeLimit);
+    const rlimit both{bytes, bytes};
+    if (setrlimit(RLIMIT_FSIZE, &both) == -1) {
+        failInChild(report, "setrlimit RLIMIT_FSIZE");
+    }
+    struct sigaction ignore {};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
+    ignore.sa_handler = SIG_IGN;
+    if (sigaction(SIGXFSZ, &ignore, nullptr) == -1) {
+        failInChild(report, "sigaction SIGXFSZ");
+    }
+}
+
+[[noreturn]] void becomeProgram(const ChildPlan& plan, int report) {
+    const int movedReport = placeStreams(plan.streams, report);
+    closeInherited(plan, movedReport);
+    resetSignals(movedReport);
     if (plan.streams.fileSizeLimit != 0) {
-        const auto bytes = static_cast<rlim_t>(plan.streams.fileSizeLimit);
-        const rlimit limit{bytes, bytes};
-        if (setrlimit(RLIMIT_FSIZE, &limit) == -1) {
-            failInChild(movedReport, "setrlimit RLIMIT_FSIZE");
-        }
-        struct sigaction ignore {};
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
-        ignore.sa_handler = SIG_IGN;
-        if (sigaction(SIGXFSZ, &ignore, nullptr) == -1) {
-            failInChild(movedReport, "sigaction SIGXFSZ");
-        }
+        limitFileSize(plan.streams, movedReport);
     }
-
     execve(plan.arguments.front(), plan.arguments.data(), plan.environment.data());
     failInChild(movedReport, "execve");
 }
@@ -335,7 +356,7 @@ public:
         Pipe report;
         ChildPlan plan(command, streams);
         plan.inherited = openDescriptorsAbove2();
-        id = fork();
+        id = fork(); // NOLINT(cppcoreguidelines-prefer-member-initializer): after the plan.
         checkErrno(id, "fork");
         if (id == 0) {
             becomeProgram(plan, report.writeEnd.get());
@@ -414,7 +435,8 @@ private:
     std::string readReport(int readEnd, std::chrono::milliseconds guard) {
         const auto deadline = std::chrono::steady_clock::now() + guard;
         std::string text;
-        std::array<char, 256> buffer{};
+        constexpr std::size_t longestReport = 256;
+        std::array<char, longestReport> buffer{};
         for (;;) {
             pollfd readable{readEnd, POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -59,27 +59,22 @@ private:
     struct sigaction originalChild {};
 };
 
+// What the helper reports when it inherited nothing it should not have.
+constexpr const char* cleanStart = "descriptors above 2: none\n"
+                                   "blocked signals: none\n"
+                                   "ignored signals: none\n";
+
 TEST_F(UntidyTestProcess, ChildStartsWithOnlyTheStandardStreamsAndNoSignalsSetAside) {
     const ProgramRun run = runProgram(misbehaving("inherited"), "");
-    EXPECT_EQ(run.standardOutput, "descriptors above 2: none\n"
-                                  "blocked signals: none\n"
-                                  "ignored signals: none\n");
+    EXPECT_EQ(run.standardOutput, cleanStart);
     EXPECT_EQ(run.exitCode, 0) << "reaped with SIGCHLD ignored";
     EXPECT_EQ(run.standardError, "");
 }
 
 TEST_F(UntidyTestProcess, WatchedChildStartsTheSame) {
     WatchedProgram program(misbehaving("inherited"));
-    EXPECT_EQ(program.nextWrite(), "descriptors above 2: none\n"
-                                   "blocked signals: none\n"
-                                   "ignored signals: none\n");
+    EXPECT_EQ(program.nextWrite().value_or("(no write)"), cleanStart);
     EXPECT_EQ(program.exitCode(), 0) << "reaped with SIGCHLD ignored";
-}
-
-TEST_F(UntidyTestProcess, TypingToAProgramThatHasEndedFailsWithoutSigpipe) {
-    WatchedProgram program(misbehaving("end-early"));
-    ASSERT_EQ(program.exitCode(), 3);
-    EXPECT_THROW(program.typeInput("x"), std::runtime_error);
 }
 
 // As in ChildProcessTest: any guard shows that the wait stops.
@@ -96,6 +91,13 @@ TEST(WatchedProgramTest, HangIsKilledAtTheGuard) {
                   "no write and no end of the program within the guard of 0.5 s; it was killed "
                   "and reaped");
     }
+}
+
+// Without the runner's care, SIGPIPE would end the test process here.
+TEST(WatchedProgramTest, TypingToAProgramThatHasEndedFailsWithoutSigpipe) {
+    WatchedProgram program(misbehaving("end-early"));
+    ASSERT_EQ(program.exitCode(), 3);
+    EXPECT_THROW(program.typeInput("x"), std::runtime_error);
 }
 
 TEST(WatchedProgramTest, EarlyEndIsSeenAtOnceAndErrorOutputIsCaptured) {

@@ -45,8 +45,9 @@ TEST_P(ChildProcessTest, RunnerReportsWhatTheProgramDid) {
             ADD_FAILURE() << "the run returned, exit code " << run.exitCode
                           << ", instead of failing";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(misbehaviour.failure), std::string::npos)
-                << "the runner's failure: " << error.what();
+            EXPECT_TRUE(std::string(error.what()).find(misbehaviour.failure) != std::string::npos)
+                << "the runner failed with: " << error.what()
+                << "\nexpected a failure with: " << misbehaviour.failure;
         }
         return;
     }
