@@ -57,7 +57,7 @@ constexpr std::array<std::array<const char*, 5>, 4> nearMisses{{
     {"Veggie", "veg", "veggies", " veggie", "veggie "},
 }};
 
-TEST_P(PizzaShopTest, NearMissOfAKeywordGivesNoPizzaAndPrintsNothing) {
+TEST_P(PizzaShopTest, NearMissOrUnknownKindGivesNoPizzaAndPrintsNothing) {
     const auto expectNoPizza = [this](const char* keyword) {
         SCOPED_TRACE(testing::Message() << '"' << keyword << '"');
         const StandardOutputCapture printed;
@@ -70,6 +70,8 @@ TEST_P(PizzaShopTest, NearMissOfAKeywordGivesNoPizzaAndPrintsNothing) {
             expectNoPizza(keyword);
         }
     }
+    // And a kind that no shop makes, and no kind at all.
+    expectNoPizza("hawaiian");
     expectNoPizza("");
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-// The modern program as the shared tests see it, for the rows of its test program. Each adapter
-// owns what it was given and keeps everything handed out to it, and releases it all when it goes.
-
+// The modern program as the shared tests see it. A row names a class of the program through one of
+// the templates below, as in `ShopRow{&newYork, &modernShop<modern::NYPizzaShop>}`. Each adapter
+// owns what it was given and everything handed out to it, and releases it all when it goes.
 std::unique_ptr<IngredientFactoryUnderTest>
 factoryUnderTest(std::unique_ptr<const modern::PizzaIngredientFactory> factory);
 std::unique_ptr<PizzaShopUnderTest> shopUnderTest(std::unique_ptr<const modern::PizzaShop> shop);
