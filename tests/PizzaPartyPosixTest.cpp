@@ -175,8 +175,9 @@ TEST(PizzaPartyWritesTest, TranscriptAByteShortFailsWhileTheProgramStillWaits) {
     WatchedProgram program(command);
     const testing::AssertionResult received = receivesWrites(program, expected);
     EXPECT_FALSE(received);
-    EXPECT_EQ(std::string(received.message()).rfind("write 49 of the 49 expected differs", 0), 0)
-        << received.message();
+    const std::string lastWrite = "write " + std::to_string(expected.size()) + " of the " +
+                                  std::to_string(expected.size()) + " expected differs";
+    EXPECT_EQ(std::string(received.message()).rfind(lastWrite, 0), 0) << received.message();
 }
 
 // A program that skipped the final read would end within moments of its last write. A slow
