@@ -13,7 +13,8 @@ class PizzaShop;
 
 // The classic program as the shared tests see it. A row names a class of the program through one of
 // the templates below, as in `FactoryRow{&newYork, &classicFactory<NYPizzaIngredientFactory>}`.
-// Like the program, the adapters release nothing it made: its classes have no virtual destructors.
+// Like the program, the adapters release nothing the program made: its classes have no virtual
+// destructors.
 std::unique_ptr<IngredientFactoryUnderTest> factoryUnderTest(const PizzaIngredientFactory* factory);
 std::unique_ptr<PizzaShopUnderTest> shopUnderTest(const PizzaShop* shop);
 
