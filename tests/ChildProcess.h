@@ -68,5 +68,11 @@ std::string asStandardOutputCarries(const std::string& text);
 // none; empty where the platform has no such promise. A helper program prints it for the tests.
 std::string inheritedState();
 
-// The ASAN_OPTIONS a child is handed: the inherited options, then the leak setting, which wins.
-std::string asanOptionsFor(const std::string& inherited, LeakCheck leakCheck);
+// For the runners. The environment a child is handed: the test process's variables
+// ("NAME=value", in their order), then ASAN_OPTIONS, the inherited options followed by the
+// command's leak setting, which wins.
+std::vector<std::string> childEnvironment(const std::vector<std::string>& inherited,
+                                          LeakCheck leakCheck);
+
+// For the runners' messages: a guard as "30 s" or "0.5 s".
+std::string asSeconds(std::chrono::milliseconds duration);

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -193,18 +192,11 @@ struct ChildPlan {
         }
         arguments.push_back(nullptr);
 
-        const std::string asanOptionsName = "ASAN_OPTIONS=";
-        std::string inheritedAsanOptions;
+        std::vector<std::string> inheritedEnvironment;
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            std::string text = *variable;
-            if (text.compare(0, asanOptionsName.size(), asanOptionsName) == 0) {
-                inheritedAsanOptions = text.substr(asanOptionsName.size());
-            } else {
-                environmentTexts.push_back(std::move(text));
-            }
+            inheritedEnvironment.emplace_back(*variable);
         }
-        environmentTexts.push_back(asanOptionsName +
-                                   asanOptionsFor(inheritedAsanOptions, command.leakCheck));
+        environmentTexts = childEnvironment(inheritedEnvironment, command.leakCheck);
         for (std::string& text : environmentTexts) {
             environment.push_back(text.data());
         }
@@ -341,12 +333,6 @@ void limitFileSize(const ChildStreams& streams, int report) {
 // How often the child's state is looked at while the test waits on it.
 constexpr std::chrono::milliseconds pollingInterval(10);
 
-std::string seconds(std::chrono::milliseconds duration) {
-    std::ostringstream text;
-    text << std::chrono::duration<double>(duration).count() << " s";
-    return text.str();
-}
-
 // One started program, killed and reaped by the destructor if it still runs.
 class Child {
 public:
@@ -419,7 +405,7 @@ public:
         if (const std::optional<int> ended = waitWithin(guard)) {
             return *ended;
         }
-        killAndThrow(path + " still ran after the guard of " + seconds(guard));
+        killAndThrow(path + " still ran after the guard of " + asSeconds(guard));
     }
 
     [[noreturn]] void killAndThrow(const std::string& what) {
@@ -449,7 +435,7 @@ private:
             checkErrno(ready, "poll");
             if (ready == 0) {
                 killAndThrow(path + " neither started nor failed within the guard of " +
-                             seconds(guard));
+                             asSeconds(guard));
             }
             const ssize_t count = read(readEnd, buffer.data(), buffer.size());
             if (count == -1 && errno == EINTR) {
@@ -641,7 +627,7 @@ std::optional<std::string> WatchedProgram::nextWrite(std::chrono::milliseconds g
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             state->child->killAndThrow("no write and no end of the program within the guard of " +
-                                       seconds(guard));
+                                       asSeconds(guard));
         }
         pollfd readable{state->outputSocket.get(), POLLIN, 0};
         poll(&readable, 1, static_cast<int>(pollingInterval.count()));

@@ -97,26 +97,19 @@ std::string commandLineOf(const Command& command) {
     return line;
 }
 
-// The test process's environment block with ASAN_OPTIONS set for the child's leak check.
+// The environment block a child is handed: the test process's, with its leak setting.
 std::vector<char> environmentFor(LeakCheck leakCheck) {
-    const std::string asanOptionsName = "ASAN_OPTIONS=";
-    std::vector<std::string> variables;
-    std::string inheritedAsanOptions;
+    std::vector<std::string> inherited;
     const std::unique_ptr<char, decltype(&FreeEnvironmentStringsA)> block(GetEnvironmentStringsA(),
                                                                           &FreeEnvironmentStringsA);
     check(block != nullptr, "GetEnvironmentStrings");
     for (const char* variable = block.get(); *variable != '\0';) {
-        const std::string text = variable;
-        if (text.compare(0, asanOptionsName.size(), asanOptionsName) == 0) {
-            inheritedAsanOptions = text.substr(asanOptionsName.size());
-        } else {
-            variables.push_back(text);
-        }
-        variable += text.size() + 1; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        inherited.emplace_back(variable);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): the block's own layout.
+        variable += inherited.back().size() + 1;
     }
-    variables.push_back(asanOptionsName + asanOptionsFor(inheritedAsanOptions, leakCheck));
     std::vector<char> environment;
-    for (const std::string& variable : variables) {
+    for (const std::string& variable : childEnvironment(inherited, leakCheck)) {
         environment.insert(environment.end(), variable.begin(), variable.end());
         environment.push_back('\0');
     }
@@ -154,12 +147,6 @@ private:
     std::vector<char> storage;
     LPPROC_THREAD_ATTRIBUTE_LIST attributes = nullptr;
 };
-
-std::string seconds(std::chrono::milliseconds duration) {
-    const std::string whole = std::to_string(duration.count() / 1000);
-    const long long rest = duration.count() % 1000;
-    return (rest == 0 ? whole : whole + "." + std::to_string(rest / 100)) + " s";
-}
 
 } // namespace
 
@@ -211,7 +198,7 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
     if (WaitForSingleObject(process.get(), guard) == WAIT_TIMEOUT) {
         TerminateProcess(process.get(), 1);
         const std::string what =
-            command.path + " still ran after the guard of " + seconds(setup.guard);
+            command.path + " still ran after the guard of " + asSeconds(setup.guard);
         if (WaitForSingleObject(process.get(),
                                 static_cast<DWORD>(std::chrono::milliseconds(hangGuard).count())) !=
             WAIT_OBJECT_0) {
