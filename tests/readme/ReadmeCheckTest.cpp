@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -25,8 +26,11 @@ void write(const fs::path& file, const std::string& text) {
 class ReadmeCheckTree : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(README_CHECK_SCRATCH_DIR) /
-               testing::UnitTest::GetInstance()->current_test_info()->name();
+        // One folder per test, so that ctest can run them side by side.
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string folder = std::string(test->test_suite_name()) + "." + test->name();
+        std::replace(folder.begin(), folder.end(), '/', '_');
+        root = fs::path(README_CHECK_SCRATCH_DIR) / folder;
         fs::remove_all(root);
         write(root / "shop/Shop.h", "#pragma once\n"
                                     "\n"
