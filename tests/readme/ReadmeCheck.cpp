@@ -9,7 +9,6 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +27,7 @@ const std::regex memberLine(R"(^[-+#~](\w+)\s*([(:])?)");
 const std::regex memberOutsideBraces(R"(^(\w+)\s*:\s*([-+#~].*)$)");
 const std::regex participantLine(R"(^participant\s+\S+\s+as\s+([\w:]+))");
 // A name directly followed by "(", with any qualification before it.
-const std::regex calledName(R"((^|[^\w:])((?:\w+::)*)([A-Za-z_]\w*)\()");
+const std::regex calledName(R"(\b((?:\w+::)*)([A-Za-z_]\w*)\()");
 const std::regex quoted(R"("[^"]*")");
 // What a path is written with; a space, "<", ":" or "(" make it a command, a header or a URL.
 const std::regex pathCharacters(R"([\w./+-]+)");
@@ -113,8 +112,8 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
     return text;
 }
 
-// Inline code that names a path: a "/" or a file's extension, and no space. Include names keep
-// their quotes in the README; build outputs, <headers>, URLs and elided paths name no file.
+// Inline code that names a path: a "/" or a file's extension, and only the characters of a path.
+// Include names keep their quotes in the README; build outputs and elided paths name no file.
 std::optional<std::string> pathIn(std::string code) {
     if (code.size() > 2 && code.front() == '"' && code.back() == '"') {
         code = code.substr(1, code.size() - 2);
@@ -194,6 +193,7 @@ private:
     void checkCalledNames(const ReadmeLine& line, const std::set<std::string>& checkedNames);
     void checkExcerpt();
     std::optional<std::string> nearestPath(const std::string& path) const;
+    std::set<std::string> classesAndFunctions() const;
 
     fs::path root;
     std::string name;
@@ -202,7 +202,7 @@ private:
 
     Block block = Block::None;
     std::string diagramKind;
-    // The class whose braces the diagram is inside, empty for a labelled group.
+    // The class whose braces the diagram is inside, if any.
     std::optional<std::string> openClass;
     std::set<std::string> labelledClasses;
     std::string excerptPath;
@@ -384,26 +384,29 @@ void Check::checkParticipant(const ReadmeLine& line, const std::string& text) {
         code.functions().count(named) != 0) {
         return;
     }
-    std::set<std::string> candidates = code.classes();
-    candidates.insert(code.functions().begin(), code.functions().end());
-    fail(line.number, noSuch("class or function", named, "", nearest(named, candidates)));
+    fail(line.number,
+         noSuch("class or function", named, "", nearest(named, classesAndFunctions())));
 }
 
 void Check::checkCalledNames(const ReadmeLine& line, const std::set<std::string>& checkedNames) {
     const std::string unquoted = std::regex_replace(line.text, quoted, "\"\"");
     for (std::sregex_iterator called(unquoted.begin(), unquoted.end(), calledName), end;
          called != end; ++called) {
-        const std::string qualification = (*called)[2].str();
-        const std::string calledAs = (*called)[3].str();
+        const std::string qualification = (*called)[1].str();
+        const std::string calledAs = (*called)[2].str();
         if (startsWith(qualification, "std::") || checkedNames.count(calledAs) != 0 ||
             code.functions().count(calledAs) != 0 || code.classes().count(calledAs) != 0) {
             continue;
         }
-        std::set<std::string> candidates = code.classes();
-        candidates.insert(code.functions().begin(), code.functions().end());
         fail(line.number,
-             noSuch("operation or class", calledAs, "", nearest(calledAs, candidates)));
+             noSuch("operation or class", calledAs, "", nearest(calledAs, classesAndFunctions())));
     }
+}
+
+std::set<std::string> Check::classesAndFunctions() const {
+    std::set<std::string> names = code.classes();
+    names.insert(code.functions().begin(), code.functions().end());
+    return names;
 }
 
 // The nearest of the tree's paths; for a bare file name, the path of the nearest file name, so

@@ -162,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClaim{"CallOfANameOnlyInAStringLiteral",
                     "```mermaid\nsequenceDiagram\n    participant M as main\n    M->>M: call(me)\n"
                     "```\n",
-                    {"README.md:4: no such operation or class call"}}),
+                    {"README.md:4: no such operation or class call"}},
+        BrokenClaim{"CallInsideACall",
+                    "```mermaid\nsequenceDiagram\n    participant M as main\n"
+                    "    M->>M: main(Oven::bakes())\n```\n",
+                    {"README.md:4: no such operation or class bakes (nearest: bake)"}}),
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
