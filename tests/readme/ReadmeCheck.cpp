@@ -433,35 +433,68 @@ std::optional<std::string> Check::nearestPath(const std::string& path) const {
     return shortest;
 }
 
-// Every line of the excerpt but the elisions, trimmed, must be a line of the file, in order.
+// The excerpt's lines but the blank ones, trimmed, must be the file's, in order. Between two
+// elisions they must follow one another in the file as they do in the excerpt, so that no line of
+// an excerpt can be taken from some other place further down.
 void Check::checkExcerpt() {
     const fs::path source = root / excerptPath;
     if (!fs::is_regular_file(source)) {
         fail(excerptPathLine, noSuch("path", excerptPath, "", nearestPath(excerptPath)));
         return;
     }
-    std::vector<std::string> fileLines = linesOf(source);
-    std::transform(fileLines.begin(), fileLines.end(), fileLines.begin(), trimmed);
-    std::size_t matched = 0;
+    std::vector<std::string> fileLines;
+    for (const std::string& each : linesOf(source)) {
+        if (std::string text = trimmed(each); !text.empty()) {
+            fileLines.push_back(std::move(text));
+        }
+    }
+    std::vector<std::vector<const ReadmeLine*>> runs(1);
     for (const ReadmeLine& line : excerpt) {
         const std::string text = trimmed(line.text);
-        if (text.empty() || isElision(text)) {
+        if (isElision(text)) {
+            runs.emplace_back();
+        } else if (!text.empty()) {
+            runs.back().push_back(&line);
+        }
+    }
+    std::size_t searchFrom = 0;
+    for (const std::vector<const ReadmeLine*>& run : runs) {
+        if (run.empty()) {
             continue;
         }
-        const auto found = std::find(fileLines.begin() + static_cast<std::ptrdiff_t>(matched),
-                                     fileLines.end(), text);
-        if (found == fileLines.end()) {
-            const std::vector<std::string> rest(
-                fileLines.begin() + static_cast<std::ptrdiff_t>(matched), fileLines.end());
-            std::string message = excerptPath + " has no line \"" + text + "\"";
-            message += matched == 0 ? "" : " after its line " + std::to_string(matched);
-            if (const std::optional<std::string> close = nearest(text, rest)) {
+        // The place where the run matches longest; a whole match ends the search.
+        std::size_t bestStart = fileLines.size();
+        std::size_t bestLength = 0;
+        for (std::size_t start = searchFrom; start < fileLines.size(); ++start) {
+            std::size_t length = 0;
+            while (length < run.size() && start + length < fileLines.size() &&
+                   fileLines[start + length] == trimmed(run[length]->text)) {
+                ++length;
+            }
+            if (length > bestLength || bestStart == fileLines.size()) {
+                bestStart = start;
+                bestLength = length;
+            }
+            if (length == run.size()) {
+                break;
+            }
+        }
+        if (bestLength < run.size()) {
+            const ReadmeLine& wrong = *run[bestLength];
+            std::string message = excerptPath + " has no line \"" + trimmed(wrong.text) + "\"";
+            if (bestLength > 0 && bestStart + bestLength < fileLines.size()) {
+                message += " there (it has: \"" + fileLines[bestStart + bestLength] + "\")";
+            } else if (const std::optional<std::string> close =
+                           nearest(trimmed(wrong.text),
+                                   std::vector<std::string>(
+                                       fileLines.begin() + static_cast<std::ptrdiff_t>(searchFrom),
+                                       fileLines.end()))) {
                 message += " (nearest: \"" + *close + "\")";
             }
-            fail(line.number, message);
+            fail(wrong.number, message);
             return;
         }
-        matched = static_cast<std::size_t>(found - fileLines.begin()) + 1;
+        searchFrom = bestStart + run.size();
     }
 }
 

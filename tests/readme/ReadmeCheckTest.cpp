@@ -102,8 +102,9 @@ sequenceDiagram
 ```cpp
 // shop/Shop.h
 #pragma once
-
+// ...
 class Shop {
+public:
 // ...
     int count = 0;
 ...
@@ -197,15 +198,23 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Excerpts, ReadmeCheckBrokenClaimTest,
     testing::Values(
-        BrokenClaim{
-            "LineNotInTheFile",
-            "```cpp\n// shop/Shop.h\nclass Shop {\n    void orderPizzas(std::string kind);\n"
-            "```\n",
-            {"README.md:4: shop/Shop.h has no line \"void orderPizzas(std::string kind);\" "
-             "after its line 6 (nearest: \"void orderPizza(std::string kind);\")"}},
+        BrokenClaim{"LineNotInTheFile",
+                    "```cpp\n// shop/Shop.h\nclass Shop {\npublic:\n"
+                    "    void orderPizzas(std::string kind);\n```\n",
+                    {"README.md:5: shop/Shop.h has no line \"void orderPizzas(std::string kind);\" "
+                     "there (it has: \"void orderPizza(std::string kind);\")"}},
+        BrokenClaim{"LineTakenFromFurtherDown",
+                    "```cpp\n// shop/Shop.h\nclass Shop {\npublic:\n    int count = 0;\n```\n",
+                    {"README.md:5: shop/Shop.h has no line \"int count = 0;\" there (it has: "
+                     "\"void orderPizza(std::string kind);\")"}},
         BrokenClaim{"LinesOutOfOrder",
                     "```cpp\n// shop/Shop.h\nint count = 0;\nclass Shop {\n```\n",
-                    {"README.md:4: shop/Shop.h has no line \"class Shop {\" after its line 9"}},
+                    {"README.md:4: shop/Shop.h has no line \"class Shop {\" there (it has: "
+                     "\"};\")"}},
+        BrokenClaim{"NoSuchLineAnywhere",
+                    "```cpp\n// shop/Shop.h\n    void orderPizzas(std::string kind);\n```\n",
+                    {"README.md:3: shop/Shop.h has no line \"void orderPizzas(std::string kind);\" "
+                     "(nearest: \"void orderPizza(std::string kind);\")"}},
         BrokenClaim{"FromAMissingFile",
                     "```sh\n# shop/Shop.cpp\nmake\n```\n",
                     {"README.md:2: no such path shop/Shop.cpp (nearest: shop/Shop.h)"}}),
