@@ -147,6 +147,29 @@ bool isElision(const std::string& line) {
     return startsWith(line, "// ...") || startsWith(line, "# ...") || line == "...";
 }
 
+// Where in the lines, from `from` on, the run of lines matches longest: its start and how many of
+// its lines match there. A whole match ends the search.
+struct RunMatch {
+    std::size_t start;
+    std::size_t length;
+};
+
+RunMatch longestMatch(const std::vector<std::string>& lines, std::size_t from,
+                      const std::vector<std::string>& run) {
+    RunMatch best{lines.size(), 0};
+    for (std::size_t start = from; start < lines.size() && best.length < run.size(); ++start) {
+        std::size_t length = 0;
+        while (length < run.size() && start + length < lines.size() &&
+               lines[start + length] == run[length]) {
+            ++length;
+        }
+        if (length > best.length || best.start == lines.size()) {
+            best = {start, length};
+        }
+    }
+    return best;
+}
+
 // A member written "+name(" is an operation, and one written "-name :" a field.
 struct Member {
     std::string name;
@@ -448,53 +471,41 @@ void Check::checkExcerpt() {
             fileLines.push_back(std::move(text));
         }
     }
-    std::vector<std::vector<const ReadmeLine*>> runs(1);
+    // The excerpt's lines, trimmed, in runs that its elisions separate, with their README lines.
+    std::vector<std::vector<std::string>> runs(1);
+    std::vector<std::vector<std::size_t>> numbers(1);
     for (const ReadmeLine& line : excerpt) {
-        const std::string text = trimmed(line.text);
+        std::string text = trimmed(line.text);
         if (isElision(text)) {
             runs.emplace_back();
+            numbers.emplace_back();
         } else if (!text.empty()) {
-            runs.back().push_back(&line);
+            runs.back().push_back(std::move(text));
+            numbers.back().push_back(line.number);
         }
     }
     std::size_t searchFrom = 0;
-    for (const std::vector<const ReadmeLine*>& run : runs) {
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const std::vector<std::string>& run = runs[index];
         if (run.empty()) {
             continue;
         }
-        // The place where the run matches longest; a whole match ends the search.
-        std::size_t bestStart = fileLines.size();
-        std::size_t bestLength = 0;
-        for (std::size_t start = searchFrom; start < fileLines.size(); ++start) {
-            std::size_t length = 0;
-            while (length < run.size() && start + length < fileLines.size() &&
-                   fileLines[start + length] == trimmed(run[length]->text)) {
-                ++length;
-            }
-            if (length > bestLength || bestStart == fileLines.size()) {
-                bestStart = start;
-                bestLength = length;
-            }
-            if (length == run.size()) {
-                break;
-            }
-        }
-        if (bestLength < run.size()) {
-            const ReadmeLine& wrong = *run[bestLength];
-            std::string message = excerptPath + " has no line \"" + trimmed(wrong.text) + "\"";
-            if (bestLength > 0 && bestStart + bestLength < fileLines.size()) {
-                message += " there (it has: \"" + fileLines[bestStart + bestLength] + "\")";
-            } else if (const std::optional<std::string> close =
-                           nearest(trimmed(wrong.text),
-                                   std::vector<std::string>(
-                                       fileLines.begin() + static_cast<std::ptrdiff_t>(searchFrom),
-                                       fileLines.end()))) {
+        const RunMatch match = longestMatch(fileLines, searchFrom, run);
+        if (match.length < run.size()) {
+            const std::string& wrong = run[match.length];
+            std::string message = excerptPath + " has no line \"" + wrong + "\"";
+            if (match.length > 0 && match.start + match.length < fileLines.size()) {
+                message += " there (it has: \"" + fileLines[match.start + match.length] + "\")";
+            } else if (const std::optional<std::string> close = nearest(
+                           wrong, std::vector<std::string>(
+                                      fileLines.begin() + static_cast<std::ptrdiff_t>(searchFrom),
+                                      fileLines.end()))) {
                 message += " (nearest: \"" + *close + "\")";
             }
-            fail(wrong.number, message);
+            fail(numbers[index][match.length], message);
             return;
         }
-        searchFrom = bestStart + run.size();
+        searchFrom = match.start + run.size();
     }
 }
 

@@ -101,7 +101,8 @@ sequenceDiagram
 
 ```cpp
 // shop/Shop.h
-#pragma once
+// ...
+#include <string>
 // ...
 class Shop {
 public:
