@@ -20,7 +20,7 @@ protected:
     const typename Row::Shop shop = Row::makeShop();
 };
 
-// In the order of a region's pizza classes, style names and descriptions.
+// In the order of a region's pizza classes, style names, preparations and descriptions.
 inline constexpr std::array<const char*, 4> keywords{"cheese", "clam", "pepperoni", "veggie"};
 
 // Each keyword's near misses: another case, a prefix, an extension, a leading and a trailing space.
@@ -53,12 +53,11 @@ TYPED_TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIn
         const StandardOutputCapture steps;
         const auto pizza = this->shop.orderPizza(keywords.at(i));
         ASSERT_NE(pizza, nullptr);
-        EXPECT_EQ(steps.text(), "\tPreparing the " + std::string(keywords.at(i)) +
-                                    " pizza.\n"
+        EXPECT_EQ(steps.text(), std::string(region.preparations.at(i)) +
                                     "\tBake at 400 for 25 minutes.\n"
                                     "\tCuting the pizza into diagonal slices.\n"
                                     "\tPlacing pizza in official pizza store box.\n");
-        EXPECT_EQ(Version::describe(*pizza), region.descriptions.at(i));
+        EXPECT_EQ(Version::describe(*pizza), std::string(region.descriptions.at(i)));
     }
 }
 

@@ -10,6 +10,7 @@ const Region newYork{"NewYork",
                      {"CheesePizza", "ClamPizza", "PepperoniPizza", "VeggiePizza"},
                      {"New York Style Cheese Pizza", "New York Style Clam Pizza",
                       "New York Style Pepperoni Pizza", "New York Style Veggie Pizza"},
+                     usualPreparations,
                      {"New York Style Cheese Pizza with Thin Crust and\n"
                       "\tMarinara Sauce topped with Reggiano Cheese",
                       "New York Style Clam Pizza with Thin Crust and\n"
@@ -31,6 +32,7 @@ const Region chicago{"Chicago",
                      {"CheesePizza", "ClamPizza", "PepperoniPizza", "VeggiePizza"},
                      {"Chicago Style Cheese Pizza", "Chicago Style Clam Pizza",
                       "Chicago Style Pepperoni Pizza", "Chicago Style Veggie Pizza"},
+                     usualPreparations,
                      {"Chicago Style Cheese Pizza with Thick Crust and\n"
                       "\tPlum Tomato Sauce topped with Mozzarella Cheese",
                       "Chicago Style Clam Pizza with Thick Crust and\n"
@@ -52,6 +54,7 @@ const Region california{"California",
                         {"CheesePizza", "ClamPizza", "PepperoniPizza", "VeggiePizza"},
                         {"California Style Cheese Pizza", "California Style Clam Pizza",
                          "California Style Pepperoni Pizza", "California Style Veggie Pizza"},
+                        usualPreparations,
                         {"California Style Cheese Pizza with Very Thin Crust and\n"
                          "\tBruschetta Sauce topped with Goat Cheese",
                          "California Style Clam Pizza with Very Thin Crust and\n"

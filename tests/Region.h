@@ -17,12 +17,19 @@ struct Region {
     const char* clams;
 
     // Kind by kind, in the order "cheese", "clam", "pepperoni", "veggie": the class the shop makes,
-    // spelt as in the program, the name it gives the pizza, and the description of the pizza that
-    // an order hands back.
+    // spelt as in the program, the name it gives the pizza, what preparing the pizza prints (the
+    // steps after it, bake, cut and box, are every pizza's), and the description of the pizza
+    // that an order hands back.
     std::array<const char*, 4> pizzaClasses;
     std::array<const char*, 4> styleNames;
+    std::array<const char*, 4> preparations;
     std::array<const char*, 4> descriptions;
 };
+
+// What preparing prints for a region whose shop makes each kind's usual class.
+inline constexpr std::array<const char*, 4> usualPreparations{
+    "\tPreparing the cheese pizza.\n", "\tPreparing the clam pizza.\n",
+    "\tPreparing the pepperoni pizza.\n", "\tPreparing the veggie pizza.\n"};
 
 extern const Region newYork;
 extern const Region chicago;

@@ -22,6 +22,7 @@ const Region texas{"Texas",
                    {"CheesePizza", "ClamPizza", "PepperoniPizza", "VeggiePizza"},
                    {"Texas Style Cheese Pizza", "Texas Style Clam Pizza",
                     "Texas Style Pepperoni Pizza", "Texas Style Veggie Pizza"},
+                   usualPreparations,
                    {"Texas Style Cheese Pizza with Cornmeal Crust and\n"
                     "\tPlum Tomato Sauce topped with Pepper Jack Cheese",
                     "Texas Style Clam Pizza with Cornmeal Crust and\n"
