@@ -20,11 +20,9 @@ protected:
     const typename Row::Shop shop = Row::makeShop();
 };
 
-// In the order of a region's pizza classes, style names, preparations and descriptions.
-inline constexpr std::array<const char*, 4> keywords{"cheese", "clam", "pepperoni", "veggie"};
-
-// Each keyword's near misses: another case, a prefix, an extension, a leading and a trailing space.
-inline constexpr std::array<std::array<const char*, 5>, 4> nearMisses{{
+// Each keyword's near misses, in the order of keywords: another case, a prefix, an extension, a
+// leading and a trailing space.
+inline constexpr std::array<std::array<const char*, 5>, keywords.size()> nearMisses{{
     {"Cheese", "chees", "cheesecake", " cheese", "cheese "},
     {"CLAM", "cla", "clams", " clam", "clam "},
     {"Pepperoni", "pepper", "pepperonis", " pepperoni", "pepperoni "},
