@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,7 +48,18 @@ INSTANTIATE_TEST_SUITE_P(Classic, PizzaKindTest,
                                          KindRow{&veggiePizza, &classicPizza<VeggiePizza>}),
                          testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(Classic, PlainPizzaTest, testing::Values(&classicPlainPizza));
+// Only the classic program can make a plain Pizza.
+TEST(ClassicPizzaTest, PlainPizzaHasNoDescriptionAndItsStepsDoNothing) {
+    const StandardOutputCapture output;
+    const std::unique_ptr<PizzaUnderTest> plain = classicPlainPizza();
+    plain->setName("Test Pizza");
+    plain->prepare();
+    plain->bake();
+    plain->cut();
+    plain->box();
+    EXPECT_EQ(plain->describe(), std::nullopt);
+    EXPECT_EQ(output.text(), "");
+}
 
 // Only the classic describe hands over a string of its own, which the caller keeps.
 TEST(ClassicPizzaTest, EveryDescribeGivesANewString) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,16 +95,6 @@ TEST_P(PizzaKindTest, BakeCutAndBoxPrintTheStepsEveryKindShares) {
     EXPECT_EQ(output.text(), "\tBake at 400 for 25 minutes.\n"
                              "\tCuting the pizza into diagonal slices.\n"
                              "\tPlacing pizza in official pizza store box.\n");
-}
-
-TEST_P(PlainPizzaTest, HasNoDescriptionAndItsStepsDoNothing) {
-    plain->setName("Test Pizza");
-    plain->prepare();
-    plain->bake();
-    plain->cut();
-    plain->box();
-    EXPECT_EQ(plain->describe(), std::nullopt);
-    EXPECT_EQ(output.text(), "");
 }
 
 } // namespace

@@ -49,13 +49,3 @@ protected:
     const PizzaKind& kind = *GetParam().kind;
     const std::unique_ptr<PizzaUnderTest> pizza = GetParam().makePizza("");
 };
-
-// A plain Pizza, as the version under test makes it. Each test program instantiates PlainPizzaTest
-// with its version's.
-using MakePlainPizza = std::unique_ptr<PizzaUnderTest> (*)();
-
-class PlainPizzaTest : public testing::TestWithParam<MakePlainPizza> {
-protected:
-    StandardOutputCapture output;
-    const std::unique_ptr<PizzaUnderTest> plain = GetParam()();
-};

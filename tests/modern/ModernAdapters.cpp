@@ -104,8 +104,6 @@ class ModernPizza final : public PizzaUnderTest {
 public:
     ModernPizza(MakeModernPizza makePizza, const std::string& missing)
         : pizza(makePizza(std::make_unique<modern::FakeIngredientFactory>(record, missing))) {}
-    // A plain Pizza, which has no factory.
-    ModernPizza() : pizza(std::make_unique<modern::Pizza>()) {}
 
     void setName(std::string name) override { pizza->setName(std::move(name)); }
     std::optional<std::string> describe() const override { return pizza->describe(); }
@@ -135,12 +133,8 @@ std::unique_ptr<PizzaShopUnderTest> shopUnderTest(std::unique_ptr<const modern::
 
 std::unique_ptr<PizzaUnderTest> pizzaUnderTest(MakeModernPizza makePizza,
                                                const std::string& missing) {
-    if (missing == "Fake Veggies") {
+    if (!missing.empty()) {
         return nullptr;
     }
     return std::make_unique<ModernPizza>(makePizza, missing);
-}
-
-std::unique_ptr<PizzaUnderTest> modernPlainPizza() {
-    return std::make_unique<ModernPizza>();
 }

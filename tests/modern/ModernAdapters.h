@@ -41,5 +41,3 @@ std::unique_ptr<modern::Pizza> newPizza(std::unique_ptr<modern::PizzaIngredientF
 template <typename Kind> std::unique_ptr<PizzaUnderTest> modernPizza(const std::string& missing) {
     return pizzaUnderTest(&newPizza<Kind>, missing);
 }
-
-std::unique_ptr<PizzaUnderTest> modernPlainPizza();

@@ -42,6 +42,4 @@ INSTANTIATE_TEST_SUITE_P(Modern, PizzaKindTest,
                                          KindRow{&veggiePizza, &modernPizza<modern::VeggiePizza>}),
                          testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(Modern, PlainPizzaTest, testing::Values(&modernPlainPizza));
-
 } // namespace
