@@ -50,6 +50,11 @@ std::string className(const std::type_info& type) {
     return status == 0 ? std::string(demangled.get()) : std::string(type.name());
 }
 
+// The dynamic class of object, where Base has a virtual function.
+template <typename Base> std::string classOf(const Base& object) {
+    return className(typeid(object));
+}
+
 // The classes of one role in the patterns, for the page's picture.
 template <typename... Classes> struct Role {
     static val classNames() {
@@ -120,7 +125,7 @@ val patterns() {
         val row = val::object();
         row.set("name", std::string(region.name));
         const std::unique_ptr<modern::PizzaShop> shop = region.open();
-        row.set("shopClass", className(typeid(*shop)));
+        row.set("shopClass", classOf(*shop));
         row.set("ingredientFactoryClass", className(region.ingredientFactory));
         regionRows.call<void>("push", row);
     }
@@ -148,7 +153,7 @@ val order(std::size_t regionIndex, const std::string& keyword) {
         steps = capture.text();
     }
     val report = val::object();
-    report.set("shopClass", className(typeid(*shop)));
+    report.set("shopClass", classOf(*shop));
     report.set("ingredientFactoryClass", className(region.ingredientFactory));
     report.set("steps", steps);
     val ingredients = val::array();
@@ -156,11 +161,11 @@ val order(std::size_t regionIndex, const std::string& keyword) {
         report.set("pizzaClass", val::null());
         report.set("description", val::null());
     } else {
-        report.set("pizzaClass", className(typeid(*pizza)));
+        report.set("pizzaClass", classOf(*pizza));
         report.set("description", pizza->describe());
         for (const modern::Ingredient* ingredient : pizza->ingredients()) {
             val row = val::object();
-            row.set("className", className(typeid(*ingredient)));
+            row.set("className", classOf(*ingredient));
             row.set("kind", IngredientKinds::of(*ingredient));
             row.set("text", std::string(ingredient->text()));
             ingredients.call<void>("push", row);

@@ -34,6 +34,10 @@ async function playParty() {
         readStandardInput: () => new Promise(resolve => {
             answerPrompt = () => {
                 answerPrompt = null;
+                // A disabled button would leave the keyboard's focus nowhere.
+                if (document.activeElement === enterButton) {
+                    consolePane.focus();
+                }
                 enterButton.disabled = true;
                 resolve(new TextEncoder().encode('\n'));
             };
@@ -43,10 +47,6 @@ async function playParty() {
     const status = await party.ccall('main', 'number', [], [], {async: true});
     exitStatus.value = `Exit status: ${status}`;
     runAgainButton.disabled = false;
-    // The Enter button, now disabled, would otherwise leave the keyboard's focus nowhere.
-    if (document.activeElement === document.body) {
-        runAgainButton.focus();
-    }
 }
 
 consolePane.addEventListener('keydown', event => {
@@ -56,7 +56,11 @@ consolePane.addEventListener('keydown', event => {
     }
 });
 enterButton.addEventListener('click', () => answerPrompt?.());
-runAgainButton.addEventListener('click', playParty);
+// The button is disabled while the party plays: the console, where Enter ends it, takes the focus.
+runAgainButton.addEventListener('click', () => {
+    consolePane.focus();
+    playParty();
+});
 
 // The explorer: orders placed with the companion's classes, as the explorer module reports them.
 const shopSelect = document.getElementById('shop');
@@ -93,9 +97,9 @@ function svgElement(tag, attributes, text) {
 // The two patterns, drawn from the classes the explorer module names: each pattern's base, the
 // regions' classes that derive from it, and below them what those create.
 function drawPicture(patterns) {
-    const boxHeight = 22;
+    const boxHeight = 24;
     const gap = 10;
-    const characterWidth = 6.6;
+    const characterWidth = 7.3;
     const width = 720;
     const rows = [
         {title: 'Factory Method'},
@@ -126,7 +130,7 @@ function drawPicture(patterns) {
         row.classes.forEach((name, index) => {
             const box = svgElement('g', {'data-class': name, class: row.base ? 'base' : ''});
             box.append(svgElement('rect', {x, y, width: widths[index], height: boxHeight, rx: 3}),
-                       svgElement('text', {x: x + widths[index] / 2, y: y + 15}, shortName(name)));
+                       svgElement('text', {x: x + widths[index] / 2, y: y + 16}, shortName(name)));
             svg.append(box);
             if (row.inherits) {
                 svg.prepend(svgElement('line', {x1: x + widths[index] / 2, y1: y,
@@ -209,6 +213,8 @@ async function openExplorer() {
         placeOrder();
     });
     placeOrder();
+    // Until now, the form had nothing to order with.
+    document.getElementById('order').disabled = false;
 }
 
 playParty();
