@@ -18,7 +18,8 @@ function setting(name) {
 
 export const sourceDir = setting('PIZZA_PARTY_SOURCE_DIR');
 export const testOutput = setting('PIZZA_PARTY_TEST_OUTPUT');
-const pageUrl = pathToFileURL(setting('PIZZA_PARTY_PAGE')).href;
+export const pagePath = setting('PIZZA_PARTY_PAGE');
+const pageUrl = pathToFileURL(pagePath).href;
 
 export const transcript =
     fs.readFileSync(path.join(sourceDir, 'tests/pizza_party_transcript.txt'), 'utf8');

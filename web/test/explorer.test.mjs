@@ -202,8 +202,8 @@ test('the factory the page names is the one that each region\'s makePizza create
     for (const region of regions) {
         const source = fs.readFileSync(path.join(sourceDir, `modern/ordering/${region.shop}.cpp`),
                                        'utf8');
-        assert.match(source, new RegExp(`std::make_unique<${region.factory}>\\(\\)`),
-                     `${region.shop}::makePizza creates a ${region.factory}`);
+        assert.ok(source.includes(`std::make_unique<${region.factory}>()`),
+                  `${region.shop}::makePizza creates a ${region.factory}`);
     }
 });
 

@@ -1,15 +1,17 @@
 // The console pane: the classic pizza_party, compiled as it is, plays the golden transcript.
-import {focusedId, transcript, withPage} from './browser.mjs';
+import {focusedId, pagePath, transcript, withPage} from './browser.mjs';
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import {test} from 'node:test';
 
 const consoleText = page => page.locator('#console').evaluate(pane => pane.textContent);
 
 // The program waits at its prompt once it has asked for standard input: the Enter button is
-// enabled then, and only then.
+// enabled then, and only then. Run again is enabled once it has ended.
 async function expectWaitingAtPrompt(page) {
-    await page.locator('#enter:enabled').waitFor();
+    await page.locator('#enter:enabled, #run-again:enabled').first().waitFor();
+    assert.equal(await page.locator('#enter').isEnabled(), true, 'the program waits for Enter');
     assert.equal(await consoleText(page), transcript,
                  'while it waits, the pane holds the whole transcript, ending with the prompt');
     assert.equal(await page.locator('#exit-status').textContent(), '',
@@ -22,6 +24,11 @@ async function expectEndedWithStatusZero(page) {
     assert.equal(await consoleText(page), transcript, 'Enter adds nothing to standard output');
     assert.equal(await page.locator('#console-errors').isHidden(), true, 'nothing on standard error');
 }
+
+test('the page is one file of at most 1 MB', () => {
+    const megabyte = 1000 * 1000;
+    assert.ok(fs.statSync(pagePath).size <= megabyte, `${pagePath}: ${fs.statSync(pagePath).size} bytes`);
+});
 
 test('the pane plays the transcript, waits at the prompt, ends on Enter, and runs again', () => withPage(async page => {
     await expectWaitingAtPrompt(page);
