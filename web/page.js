@@ -114,6 +114,12 @@ function drawPicture(patterns) {
         {classes: patterns.ingredientKinds},
     ];
     const svg = svgElement('svg', {role: 'img', 'aria-label': 'The two patterns'});
+    // A hollow triangle at the base's end of each line: "derives from", as class diagrams draw it.
+    const marker = svgElement('marker', {id: 'derives-from', viewBox: '0 0 10 10', refX: 10, refY: 5,
+                                         markerWidth: 9, markerHeight: 9, orient: 'auto'});
+    marker.append(svgElement('path', {d: 'M0,0 L10,5 L0,10 z'}));
+    svg.append(svgElement('defs', {}));
+    svg.firstChild.append(marker);
     let y = 0;
     let baseBox = null;
     for (const row of rows) {
@@ -133,8 +139,9 @@ function drawPicture(patterns) {
                        svgElement('text', {x: x + widths[index] / 2, y: y + 16}, shortName(name)));
             svg.append(box);
             if (row.inherits) {
-                svg.prepend(svgElement('line', {x1: x + widths[index] / 2, y1: y,
-                                                x2: baseBox.x, y2: baseBox.y}));
+                svg.append(svgElement('line', {x1: x + widths[index] / 2, y1: y,
+                                               x2: baseBox.x, y2: baseBox.y,
+                                               'marker-end': 'url(#derives-from)'}));
             }
             if (row.base) {
                 baseBox = {x: x + widths[index] / 2, y: y + boxHeight};
