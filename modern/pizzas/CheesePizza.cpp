@@ -22,7 +22,7 @@ void CheesePizza::prepare() {
 
 std::string CheesePizza::describe() const {
     if (!prepared) {
-        return describeUnprepared();
+        return describeName();
     }
     const auto& [crust, sauce, cheese] = *prepared;
     return describeCrustSauceAndCheese(*crust, andThenNewLine, *sauce, *cheese);

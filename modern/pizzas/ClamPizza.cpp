@@ -22,7 +22,7 @@ void ClamPizza::prepare() {
 
 std::string ClamPizza::describe() const {
     if (!prepared) {
-        return describeUnprepared();
+        return describeName();
     }
     const auto& [crust, sauce, cheese, clams] = *prepared;
     return describeCrustSauceAndCheese(*crust, andThenNewLine, *sauce, *cheese) + " and " +

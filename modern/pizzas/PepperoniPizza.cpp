@@ -22,7 +22,7 @@ void PepperoniPizza::prepare() {
 
 std::string PepperoniPizza::describe() const {
     if (!prepared) {
-        return describeUnprepared();
+        return describeName();
     }
     const auto& [crust, sauce, cheese, pepperoni] = *prepared;
     return describeCrustSauceAndCheese(*crust, andThenNewLine, *sauce, *cheese) + andThenNewLine +

@@ -22,13 +22,13 @@ void Pizza::box() const {
     std::cout << "\tPlacing pizza in official pizza store box." << std::endl;
 }
 
-std::string Pizza::describeUnprepared() const {
+std::string Pizza::describeName() const {
     return name + " with ";
 }
 
 std::string Pizza::describeCrustSauceAndCheese(const Crust& crust, const char* sauceSeparator,
                                                const Sauce& sauce, const Cheese& cheese) const {
-    return describeUnprepared() + crust.text() + sauceSeparator + sauce.text() + " topped with " +
+    return describeName() + crust.text() + sauceSeparator + sauce.text() + " topped with " +
            cheese.text();
 }
 

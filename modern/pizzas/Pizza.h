@@ -36,9 +36,10 @@ public:
     virtual std::vector<const Ingredient*> ingredients() const = 0;
 
 protected:
-    // The description of a pizza not yet prepared: the name and " with ".
-    std::string describeUnprepared() const;
-    // The start that every kind's description shares: the name, " with ", the crust, the sauce
+    // The start of every description, and all of it for a pizza not yet prepared: the name and
+    // " with ".
+    std::string describeName() const;
+    // What every prepared kind's description starts with: the name, " with ", the crust, the sauce
     // after sauceSeparator and the cheese.
     std::string describeCrustSauceAndCheese(const Crust& crust, const char* sauceSeparator,
                                             const Sauce& sauce, const Cheese& cheese) const;

@@ -22,7 +22,7 @@ void VeggiePizza::prepare() {
 
 std::string VeggiePizza::describe() const {
     if (!prepared) {
-        return describeUnprepared();
+        return describeName();
     }
     const auto& [crust, sauce, cheese, veggies] = *prepared;
     return describeCrustSauceAndCheese(*crust, "\n\tand ", *sauce, *cheese) + andThenNewLine +
