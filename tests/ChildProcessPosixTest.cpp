@@ -33,6 +33,34 @@ bool hasChild() {
     return waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
 }
 
+// An environment variable set for as long as this lives; what it was is put back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* variableName, const std::string& value) : name(variableName) {
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
+        if (const char* original = std::getenv(name)) {
+            originalValue = original;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (originalValue) {
+            setenv(name, originalValue->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ScopedVariable(ScopedVariable&&) = delete;
+    ScopedVariable& operator=(ScopedVariable&&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> originalValue;
+};
+
 // The test process made as untidy as a careless parent leaves it: standard input closed, so that
 // the runner's own descriptors could land on 0; a descriptor far above 2 that is not
 // close-on-exec; SIGPIPE and SIGUSR1 blocked; SIGUSR2 and SIGCHLD ignored, and then set up as
@@ -167,26 +195,36 @@ TEST(ChildProcessEndTest, HangKilledAtTheGuardIsReaped) {
     EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
 }
 
+// The environment's multiplier stretches every guard, and the message names the guard as applied.
+TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
+    constexpr std::chrono::milliseconds guard(500);
+    constexpr std::chrono::milliseconds stretched(1000);
+    const ScopedVariable multiplier(timeoutMultiplierVariable, "2");
+    EXPECT_EQ(scaledGuard(guard), stretched);
+    RunSetup setup;
+    setup.guard = guard;
+    const auto start = std::chrono::steady_clock::now();
+    std::string failure;
+    try {
+        runProgram(misbehaving("hang"), "", setup);
+    } catch (const std::runtime_error& error) {
+        failure = error.what();
+    }
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(endsAtTheGuard(waited, stretched));
+    EXPECT_EQ(failure, MISBEHAVING_PROGRAM_PATH " still ran after the guard of 1 s; it was killed "
+                                                "and reaped");
+}
+
 // Every file the runner captured a stream in is gone once the run is over.
 TEST(ChildProcessEndTest, CaptureFilesAreGoneAfterTheRun) {
     std::string directory = testing::TempDir() + "pizza_party_captures.XXXXXX";
     ASSERT_NE(mkdtemp(directory.data()), nullptr) << std::strerror(errno);
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
-    const char* original = std::getenv("TMPDIR");
-    const std::optional<std::string> originalDirectory =
-        original != nullptr ? std::optional<std::string>(original) : std::nullopt;
-    ASSERT_EQ(setenv("TMPDIR", directory.c_str(), 1), 0);
-
-    runProgram(misbehaving("complain"), "");
     {
+        const ScopedVariable temporaryDirectory("TMPDIR", directory);
+        runProgram(misbehaving("complain"), "");
         WatchedProgram watched(misbehaving("complain"));
         watched.exitCode();
-    }
-
-    if (originalDirectory) {
-        setenv("TMPDIR", originalDirectory->c_str(), 1);
-    } else {
-        unsetenv("TMPDIR");
     }
     std::string left;
     DIR* listing = opendir(directory.c_str());
