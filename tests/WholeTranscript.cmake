@@ -1,9 +1,11 @@
 # One whole-transcript case, as a ctest test runs it: the program, started with standard input
 # from INPUT, must print tests/pizza_party_transcript.txt byte for byte, write nothing to standard
 # error and exit 0, within the guard that the end-to-end tests give a run.
-#   cmake -DPROGRAM=PATH -DINPUT=FILE -DTRANSCRIPT=FILE [-DEMULATOR=COMMAND] [-DTEXT_MODE=ON]
-#         -P WholeTranscript.cmake
-# TEXT_MODE says that the program writes "\r\n" for each "\n", as Windows programs do.
+#   cmake -DPROGRAM=PATH -DINPUT=FILE -DTRANSCRIPT=FILE -DCAPTURE=PATH [-DEMULATOR=COMMAND]
+#         [-DTEXT_MODE=ON] -P WholeTranscript.cmake
+# The program's streams go to CAPTURE.stdout and CAPTURE.stderr, files rather than variables, which
+# would have CMake turn "\r\n" into "\n"; they are removed afterwards. TEXT_MODE says that the
+# program writes "\r\n" for each "\n", as Windows programs do.
 cmake_minimum_required(VERSION 3.25)
 
 # The guard of tests/ChildProcess.h, stretched by the same multiplier.
@@ -20,10 +22,13 @@ math(EXPR timeout "${guard_seconds} * ${multiplier}")
 execute_process(
     COMMAND ${EMULATOR} "${PROGRAM}"
     INPUT_FILE "${INPUT}"
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE error
+    OUTPUT_FILE "${CAPTURE}.stdout"
+    ERROR_FILE "${CAPTURE}.stderr"
     RESULT_VARIABLE result
     TIMEOUT ${timeout})
+file(READ "${CAPTURE}.stdout" output)
+file(READ "${CAPTURE}.stderr" error)
+file(REMOVE "${CAPTURE}.stdout" "${CAPTURE}.stderr")
 
 file(READ "${TRANSCRIPT}" expected)
 if(TEXT_MODE)
