@@ -46,12 +46,10 @@ void checkReturned(int error, const std::string& what) {
 }
 
 // A descriptor the runner made, close-on-exec from its creation, closed when it goes out of scope.
-// It is never 0, 1 or 2, even in a test process started with one of those closed, so that placing
-// one of the child's streams cannot overwrite the source of another.
 class Descriptor {
 public:
     Descriptor() = default;
-    explicit Descriptor(int made) : descriptor(aboveStandardStreams(made)) {}
+    explicit Descriptor(int made) : descriptor(made) {}
     ~Descriptor() { close(); }
 
     Descriptor(const Descriptor&) = delete;
@@ -61,7 +59,7 @@ public:
 
     void reset(int made) {
         close();
-        descriptor = aboveStandardStreams(made);
+        descriptor = made;
     }
     int get() const { return descriptor; }
     void close() {
@@ -72,19 +70,6 @@ public:
     }
 
 private:
-    static int aboveStandardStreams(int made) {
-        constexpr int firstAbove = 3;
-        if (made >= firstAbove) {
-            return made;
-        }
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
-        const int moved = fcntl(made, F_DUPFD_CLOEXEC, firstAbove);
-        const int cause = errno;
-        ::close(made);
-        checkReturned(moved == -1 ? cause : 0, "fcntl F_DUPFD_CLOEXEC");
-        return moved;
-    }
-
     int descriptor = -1;
 };
 
@@ -298,6 +283,7 @@ private:
 // The C strings exec takes, pointing into texts, ended by a null pointer.
 std::vector<char*> pointersInto(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) {
         pointers.push_back(text.data());
     }

@@ -14,7 +14,7 @@ public:
 
 // Registered before main runs, as GoogleTest allows with its own main.
 // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): GoogleTest owns it.
-testing::Environment* const environment =
+const testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new ChildProcessEnvironment);
 
 } // namespace

@@ -68,28 +68,9 @@ private:
 class UntidyTestProcess : public testing::Test {
 protected:
     void SetUp() override {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
-        savedInput = fcntl(0, F_DUPFD_CLOEXEC, 3);
-        ASSERT_NE(savedInput, -1);
-        ASSERT_EQ(close(0), 0);
-
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
-        const int opened = open("/dev/null", O_RDONLY);
-        ASSERT_NE(opened, -1);
-        ASSERT_EQ(dup2(opened, strayDescriptor), strayDescriptor);
-        close(opened);
-
-        sigset_t blocked;
-        sigemptyset(&blocked);
-        sigaddset(&blocked, SIGPIPE);
-        sigaddset(&blocked, SIGUSR1);
-        ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked, &originalMask), 0);
-
-        struct sigaction ignore {};
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
-        ignore.sa_handler = SIG_IGN;
-        ASSERT_EQ(sigaction(SIGUSR2, &ignore, &originalUsr2), 0);
-        ASSERT_EQ(sigaction(SIGCHLD, &ignore, &originalChild), 0);
+        closeStandardInput();
+        openStrayDescriptor();
+        setSignalsAside();
         prepareTestProcess();
     }
 
@@ -105,6 +86,35 @@ protected:
     static constexpr int strayDescriptor = 251;
 
 private:
+    void closeStandardInput() {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
+        savedInput = fcntl(0, F_DUPFD_CLOEXEC, 3);
+        ASSERT_NE(savedInput, -1);
+        ASSERT_EQ(close(0), 0);
+    }
+
+    static void openStrayDescriptor() {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
+        const int opened = open("/dev/null", O_RDONLY);
+        ASSERT_NE(opened, -1);
+        ASSERT_EQ(dup2(opened, strayDescriptor), strayDescriptor);
+        close(opened);
+    }
+
+    void setSignalsAside() {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGPIPE);
+        sigaddset(&blocked, SIGUSR1);
+        ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked, &originalMask), 0);
+
+        struct sigaction ignore {};
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
+        ignore.sa_handler = SIG_IGN;
+        ASSERT_EQ(sigaction(SIGUSR2, &ignore, &originalUsr2), 0);
+        ASSERT_EQ(sigaction(SIGCHLD, &ignore, &originalChild), 0);
+    }
+
     int savedInput = -1;
     sigset_t originalMask{};
     struct sigaction originalUsr2 {};
@@ -197,12 +207,11 @@ TEST(ChildProcessEndTest, HangKilledAtTheGuardIsReaped) {
 
 // The environment's multiplier stretches every guard, and the message names the guard as applied.
 TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
-    constexpr std::chrono::milliseconds guard(500);
-    constexpr std::chrono::milliseconds stretched(1000);
     const ScopedVariable multiplier(timeoutMultiplierVariable, "2");
-    EXPECT_EQ(scaledGuard(guard), stretched);
     RunSetup setup;
-    setup.guard = guard;
+    setup.guard = timedGuard();
+    const std::chrono::milliseconds stretched = 2 * setup.guard;
+    EXPECT_EQ(scaledGuard(setup.guard), stretched);
     const auto start = std::chrono::steady_clock::now();
     std::string failure;
     try {
@@ -210,10 +219,9 @@ TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
     } catch (const std::runtime_error& error) {
         failure = error.what();
     }
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
-    EXPECT_TRUE(endsAtTheGuard(waited, stretched));
-    EXPECT_EQ(failure, MISBEHAVING_PROGRAM_PATH " still ran after the guard of 1 s; it was killed "
-                                                "and reaped");
+    EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, stretched));
+    EXPECT_EQ(failure, MISBEHAVING_PROGRAM_PATH " still ran after the guard of " +
+                           asSeconds(stretched) + "; it was killed and reaped");
 }
 
 // Every file the runner captured a stream in is gone once the run is over.
@@ -243,7 +251,7 @@ TEST(ChildProcessEndTest, CaptureFilesAreGoneAfterTheRun) {
 // The deadline is one for the whole run: however the writes come, a program that never ends is
 // killed when it passes.
 TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
-    constexpr std::chrono::milliseconds guard(1000);
+    const std::chrono::milliseconds guard = timedGuard();
     const auto start = std::chrono::steady_clock::now();
     WatchedProgram program(misbehaving("hang"), guard);
     try {

@@ -55,24 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Misbehaviour>& instance) { return instance.param.name; });
 
 // The program that hangs never ends, so any guard shows that the runner stops waiting, kills it and
-// reaps it; a second is long enough to tell a wait that ends at its guard from one that ends early
-// or late.
-constexpr std::chrono::milliseconds shortGuard(1000);
-
+// reaps it; a guard of timedGuard's length also tells a wait that ends at its guard from one that
+// ends early or late.
 TEST(ChildProcessGuardTest, HangIsKilledAndReapedAtTheGuard) {
     RunSetup setup;
-    setup.guard = shortGuard;
+    setup.guard = timedGuard();
+    const std::chrono::milliseconds applied = scaledGuard(setup.guard);
     const auto start = std::chrono::steady_clock::now();
     try {
         const ProgramRun run =
             runProgram({MISBEHAVING_PROGRAM_PATH, {"hang"}, LeakCheck::On}, "", setup);
         ADD_FAILURE() << "the run returned, exit code " << run.exitCode << ", instead of failing";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(
-            endsAtTheGuard(std::chrono::steady_clock::now() - start, scaledGuard(shortGuard)));
-        EXPECT_EQ(std::string(error.what()),
-                  MISBEHAVING_PROGRAM_PATH " still ran after the guard of " +
-                      asSeconds(scaledGuard(shortGuard)) + "; it was killed and reaped");
+        EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, applied));
+        EXPECT_EQ(std::string(error.what()), MISBEHAVING_PROGRAM_PATH
+                                                 " still ran after the guard of " +
+                                                 asSeconds(applied) + "; it was killed and reaped");
     }
 }
 
