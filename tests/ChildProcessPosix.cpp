@@ -291,6 +291,25 @@ std::vector<char*> pointersInto(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// Whether this process runs under valgrind, which preloads its core library into every program it
+// runs.
+bool underValgrind() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    return preloaded != nullptr && std::strstr(preloaded, "vgpreload_core") != nullptr;
+}
+
+// Whether a signal reads as ignored because the tool that runs the program keeps it for itself, not
+// because a parent set it so: valgrind keeps the last real-time signal.
+bool keptByTheTool(int signalNumber) {
+#ifdef SIGRTMAX
+    return underValgrind() && signalNumber == SIGRTMAX;
+#else
+    static_cast<void>(signalNumber);
+    return false;
+#endif
+}
+
 // How often the child's state is looked at while the test waits on it.
 constexpr std::chrono::milliseconds pollingInterval(10);
 
@@ -413,9 +432,7 @@ std::string asStandardOutputCarries(const std::string& text) {
 }
 
 std::optional<std::string> whyStartFailuresGoUnseen() {
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
-    const char* preloaded = std::getenv("LD_PRELOAD");
-    if (preloaded != nullptr && std::strstr(preloaded, "vgpreload_core") != nullptr) {
+    if (underValgrind()) {
         return "valgrind runs posix_spawn's child as a plain fork, so an exec's error never "
                "reaches the runner";
     }
@@ -524,7 +541,7 @@ std::string inheritedState() {
         struct sigaction action {};
         if (sigaction(signalNumber, nullptr, &action) == 0 &&
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,cppcoreguidelines-pro-type-union-access)
-            action.sa_handler == SIG_IGN) {
+            action.sa_handler == SIG_IGN && !keptByTheTool(signalNumber)) {
             ignoredSignals += " " + std::to_string(signalNumber);
         }
     }
