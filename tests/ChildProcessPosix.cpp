@@ -79,7 +79,7 @@ private:
 #ifdef POSIX_SPAWN_CLOEXEC_DEFAULT
 void madeCloseOnExec(const std::array<int, 2>& ends) {
     for (const int end : ends) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as above.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
         checkErrno(fcntl(end, F_SETFD, FD_CLOEXEC), "fcntl F_SETFD");
     }
 }
@@ -101,6 +101,8 @@ struct Pipe {
     Descriptor writeEnd;
 };
 
+// Two connected sockets of datagrams: the program writes into one, the test reads each write from
+// the other.
 struct DatagramSocketPair {
     DatagramSocketPair() {
         std::array<int, 2> ends{};
@@ -110,11 +112,11 @@ struct DatagramSocketPair {
 #else
         checkErrno(socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, ends.data()), "socketpair");
 #endif
-        first.reset(ends[0]);
-        second.reset(ends[1]);
+        watchingEnd.reset(ends[0]);
+        programsEnd.reset(ends[1]);
     }
-    Descriptor first;
-    Descriptor second;
+    Descriptor watchingEnd;
+    Descriptor programsEnd;
 };
 
 void writeAll(int descriptor, const std::string& text, const char* what) {
@@ -131,7 +133,7 @@ void writeAll(int descriptor, const std::string& text, const char* what) {
 // The whole input goes into the pipe before the program starts, so that no write waits on the
 // program; input that the pipe cannot hold is refused instead of left to block.
 void fillWithoutWaiting(const Descriptor& writeEnd, const std::string& input) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as above.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
     checkErrno(fcntl(writeEnd.get(), F_SETFL, O_NONBLOCK), "fcntl F_SETFL");
     for (std::size_t written = 0; written < input.size();) {
         const ssize_t count = write(writeEnd.get(), input.data() + written, input.size() - written);
@@ -566,8 +568,8 @@ struct WatchedProgram::State {
 WatchedProgram::WatchedProgram(const Command& command, std::chrono::milliseconds guard)
     : state(std::make_unique<State>()) {
     state->guard = scaledGuard(guard);
-    const Descriptor& outputSocket = state->sockets.first;
-    Descriptor& programsSocket = state->sockets.second;
+    const Descriptor& outputSocket = state->sockets.watchingEnd;
+    Descriptor& programsSocket = state->sockets.programsEnd;
     checkErrno(
         setsockopt(programsSocket.get(), SOL_SOCKET, SO_SNDBUF, &largestWrite, sizeof largestWrite),
         "setsockopt SO_SNDBUF");
@@ -596,7 +598,7 @@ WatchedProgram::WatchedProgram(const Command& command, std::chrono::milliseconds
 WatchedProgram::~WatchedProgram() = default;
 
 std::optional<std::string> WatchedProgram::nextWrite() {
-    const int outputSocket = state->sockets.first.get();
+    const int outputSocket = state->sockets.watchingEnd.get();
     std::vector<char> message(largestWrite);
     const auto receive = [&]() -> std::optional<std::string> {
         const ssize_t size = recv(outputSocket, message.data(), message.size(), MSG_DONTWAIT);
