@@ -3,9 +3,10 @@
 # error and exit 0, within the guard that the end-to-end tests give a run.
 #   cmake -DPROGRAM=PATH -DINPUT=FILE -DTRANSCRIPT=FILE -DCAPTURE=PATH [-DEMULATOR=COMMAND]
 #         [-DTEXT_MODE=ON] -P WholeTranscript.cmake
-# The program's streams go to CAPTURE.stdout and CAPTURE.stderr, files rather than variables, which
-# would have CMake turn "\r\n" into "\n"; they are removed afterwards. TEXT_MODE says that the
-# program writes "\r\n" for each "\n", as Windows programs do.
+# The program's streams go to CAPTURE.stdout and CAPTURE.stderr, files rather than variables, and
+# the bytes expected to CAPTURE.expected: CMake drops each "\r" of a text it reads, so only a
+# comparison of files sees the bytes exactly. TEXT_MODE says that the program writes "\r\n" for
+# each "\n", as Windows programs do. The files are removed afterwards.
 cmake_minimum_required(VERSION 3.25)
 
 # The guard of tests/ChildProcess.h, stretched by the same multiplier.
@@ -26,14 +27,18 @@ execute_process(
     ERROR_FILE "${CAPTURE}.stderr"
     RESULT_VARIABLE result
     TIMEOUT ${timeout})
+file(READ "${TRANSCRIPT}" expected)
+set(expected_bytes "${expected}")
+if(TEXT_MODE)
+    string(REPLACE "\n" "\r\n" expected_bytes "${expected}")
+endif()
+file(WRITE "${CAPTURE}.expected" "${expected_bytes}")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E compare_files "${CAPTURE}.stdout" "${CAPTURE}.expected"
+    RESULT_VARIABLE output_differs)
 file(READ "${CAPTURE}.stdout" output)
 file(READ "${CAPTURE}.stderr" error)
-file(REMOVE "${CAPTURE}.stdout" "${CAPTURE}.stderr")
-
-file(READ "${TRANSCRIPT}" expected)
-if(TEXT_MODE)
-    string(REPLACE "\n" "\r\n" expected "${expected}")
-endif()
+file(REMOVE "${CAPTURE}.stdout" "${CAPTURE}.stderr" "${CAPTURE}.expected")
 
 set(failures "")
 if(NOT result STREQUAL "0")
@@ -42,8 +47,9 @@ endif()
 if(NOT error STREQUAL "")
     string(APPEND failures "standard error, expected empty: ${error}\n")
 endif()
-if(NOT output STREQUAL expected)
-    # The first line that differs, with its number, instead of the whole transcript.
+if(output_differs)
+    # The first line that differs, with its number, instead of the whole transcript; the texts
+    # as CMake reads them, without "\r".
     set(line 1)
     while(TRUE)
         string(FIND "${expected}" "\n" expected_end)
@@ -59,8 +65,12 @@ if(NOT output STREQUAL expected)
         string(SUBSTRING "${expected}" ${expected_end} -1 expected)
         string(SUBSTRING "${output}" ${output_end} -1 output)
     endwhile()
-    string(APPEND failures "standard output differs from ${TRANSCRIPT} at line ${line}\n"
-                           "  expected: \"${expected_line}\"\n  received: \"${output_line}\"\n")
+    if(expected_line STREQUAL output_line)
+        string(APPEND failures "standard output differs from ${TRANSCRIPT} in its line ends\n")
+    else()
+        string(APPEND failures "standard output differs from ${TRANSCRIPT} at line ${line}\n"
+                               "  expected: \"${expected_line}\"\n  received: \"${output_line}\"\n")
+    endif()
 endif()
 if(NOT failures STREQUAL "")
     message(FATAL_ERROR "${PROGRAM} with standard input from ${INPUT}:\n${failures}")
