@@ -9,7 +9,7 @@ class PizzaIngredientFactory;
 // A concrete product: crust, sauce, cheese and pepperoni, from the factory it is given.
 class PepperoniPizza final : public Pizza {
 public:
-    // The factory is borrowed: the pizza asks it for ingredients and never releases it.
+    // The pizza holds the only pointer to this factory, made for it alone; nothing releases it.
     explicit PepperoniPizza(PizzaIngredientFactory* factory);
 
     void setName(std::string newName) override;

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-FakeIngredientFactory::FakeIngredientFactory(std::string missingIngredient)
-    : missing(std::move(missingIngredient)) {}
+FakeIngredientFactory::FakeIngredientFactory(Record& testsRecord, std::string missingIngredient)
+    : record(testsRecord), missing(std::move(missingIngredient)) {}
 
 std::string* FakeIngredientFactory::makeCrust() const {
     return handOut("Fake Crust");
@@ -34,7 +34,7 @@ std::string* FakeIngredientFactory::makeClams() const {
 }
 
 bool FakeIngredientFactory::takeRequest(const char* ingredient) const {
-    requested.emplace_back(ingredient);
+    record.requested.emplace_back(ingredient);
     return missing != ingredient;
 }
 

@@ -1,29 +1,93 @@
 #pragma once
 
-#include "tests/PizzaShopUnderTest.h"
 #include "tests/Region.h"
 #include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
+#include <array>
+#include <cstddef>
+#include <string>
 
-// One row of the pizza shop tests: a region, and the shop that plays it in the version under test.
-// Each test program instantiates PizzaShopTest with its own rows.
-struct ShopRow {
-    const Region* region;
-    std::unique_ptr<PizzaShopUnderTest> (*makeShop)();
-};
-
-inline void PrintTo(const ShopRow& row, std::ostream* out) {
-    *out << row.region->name;
-}
-
-class PizzaShopTest : public testing::TestWithParam<ShopRow> {
+// The pizza shop suite, written once for every version and region: each test program instantiates
+// it with its own rows, each a type with the version's traits (Version), the Region it plays
+// (region), and how to make its shop (Shop, makeShop), as RegionRow has them. The tests call the
+// program's own shop; the version's traits only read the pizzas it hands back.
+template <class Row> class PizzaShopTest : public testing::Test {
 protected:
     // What the pizzas print while they are ordered comes here, never to the test's report.
     StandardOutputCapture output;
-    const Region& region = *GetParam().region;
-    const std::unique_ptr<PizzaShopUnderTest> shop = GetParam().makeShop();
+    const typename Row::Shop shop = Row::makeShop();
 };
+
+// In the order of a region's pizza classes, style names and descriptions.
+inline constexpr std::array<const char*, 4> keywords{"cheese", "clam", "pepperoni", "veggie"};
+
+// Each keyword's near misses: another case, a prefix, an extension, a leading and a trailing space.
+inline constexpr std::array<std::array<const char*, 5>, 4> nearMisses{{
+    {"Cheese", "chees", "cheesecake", " cheese", "cheese "},
+    {"CLAM", "cla", "clams", " clam", "clam "},
+    {"Pepperoni", "pepper", "pepperonis", " pepperoni", "pepperoni "},
+    {"Veggie", "veg", "veggies", " veggie", "veggie "},
+}};
+
+TYPED_TEST_SUITE_P(PizzaShopTest);
+
+TYPED_TEST_P(PizzaShopTest, MakesEachKindAsItsRegionsClassUnderItsStyleName) {
+    using Version = typename TypeParam::Version;
+    const Region& region = TypeParam::region;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        SCOPED_TRACE(keywords.at(i));
+        const auto pizza = this->shop.makePizza(keywords.at(i));
+        ASSERT_NE(pizza, nullptr);
+        EXPECT_EQ(Version::className(*pizza), region.pizzaClasses.at(i));
+        EXPECT_EQ(Version::describe(*pizza), std::string(region.styleNames.at(i)) + " with ");
+    }
+}
+
+TYPED_TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIngredients) {
+    using Version = typename TypeParam::Version;
+    const Region& region = TypeParam::region;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        SCOPED_TRACE(keywords.at(i));
+        const StandardOutputCapture steps;
+        const auto pizza = this->shop.orderPizza(keywords.at(i));
+        ASSERT_NE(pizza, nullptr);
+        EXPECT_EQ(steps.text(), "\tPreparing the " + std::string(keywords.at(i)) +
+                                    " pizza.\n"
+                                    "\tBake at 400 for 25 minutes.\n"
+                                    "\tCuting the pizza into diagonal slices.\n"
+                                    "\tPlacing pizza in official pizza store box.\n");
+        EXPECT_EQ(Version::describe(*pizza), region.descriptions.at(i));
+    }
+}
+
+TYPED_TEST_P(PizzaShopTest, NearMissOrUnknownKindGivesNoPizzaAndPrintsNothing) {
+    const auto expectNoPizza = [this](const char* keyword) {
+        SCOPED_TRACE(testing::Message() << '"' << keyword << '"');
+        const StandardOutputCapture printed;
+        EXPECT_EQ(this->shop.makePizza(keyword), nullptr);
+        EXPECT_EQ(this->shop.orderPizza(keyword), nullptr);
+        EXPECT_EQ(printed.text(), "");
+    };
+    for (const auto& missesOfOneKeyword : nearMisses) {
+        for (const char* keyword : missesOfOneKeyword) {
+            expectNoPizza(keyword);
+        }
+    }
+    // And a kind that no shop makes, and no kind at all.
+    expectNoPizza("hawaiian");
+    expectNoPizza("");
+}
+
+TYPED_TEST_P(PizzaShopTest, TwoOrdersOfOneKindGiveTwoPizzas) {
+    const auto first = this->shop.orderPizza("clam");
+    const auto second = this->shop.orderPizza("clam");
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_NE(&*first, &*second);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(PizzaShopTest, MakesEachKindAsItsRegionsClassUnderItsStyleName,
+                            OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIngredients,
+                            NearMissOrUnknownKindGivesNoPizzaAndPrintsNothing,
+                            TwoOrdersOfOneKindGiveTwoPizzas);

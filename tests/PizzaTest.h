@@ -1,61 +1,61 @@
 #pragma once
 
-#include "tests/PizzaUnderTest.h"
+#include "tests/PizzaKind.h"
 #include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <string>
-#include <vector>
 
-// One ingredient as the fake factories hand it out, and what it adds to a pizza's description.
-struct DescribedIngredient {
-    const char* ingredient;
-    const char* inDescription;
-};
-
-// What the tests expect of one kind of pizza made with a fake factory, in either version.
-struct PizzaKind {
-    const char* name;
-    const char* preparationLine;
-    // In the order prepare asks for them, which is also their order in the description.
-    std::vector<DescribedIngredient> ingredients;
-};
-
-extern const PizzaKind cheesePizza;
-extern const PizzaKind clamPizza;
-extern const PizzaKind pepperoniPizza;
-extern const PizzaKind veggiePizza;
-
-// One row of the pizza kind tests: a kind, and how the version under test makes a pizza of it with
-// a fake factory that hands out no `missing` ingredient (a null one), or every ingredient when
-// `missing` is empty. It makes no pizza where the version's factories cannot leave that ingredient
-// out. Each test program instantiates PizzaKindTest with its own rows.
-struct KindRow {
-    const PizzaKind* kind;
-    std::unique_ptr<PizzaUnderTest> (*makePizza)(const std::string& missing);
-};
-
-inline void PrintTo(const KindRow& row, std::ostream* out) {
-    *out << row.kind->name;
-}
-
-class PizzaKindTest : public testing::TestWithParam<KindRow> {
+// The pizza kind suite, written once for every version: each test program instantiates it with
+// its own KindRow types. Each test makes its pizza with a fake ingredient factory and calls the
+// pizza's own operations; the version's traits only read its description.
+template <class Row> class PizzaKindTest : public testing::Test {
 protected:
     // What the pizzas print comes here, never to the test's report.
     StandardOutputCapture output;
-    const PizzaKind& kind = *GetParam().kind;
-    const std::unique_ptr<PizzaUnderTest> pizza = GetParam().makePizza("");
+    // Declared before any pizza, so that it outlives the fakes that write to it.
+    typename Row::Version::Fake::Record record;
+    const PizzaKind& kind = Row::kind;
 };
 
-// A plain Pizza, as the version under test makes it. Each test program instantiates PlainPizzaTest
-// with its version's.
-using MakePlainPizza = std::unique_ptr<PizzaUnderTest> (*)();
+TYPED_TEST_SUITE_P(PizzaKindTest);
 
-class PlainPizzaTest : public testing::TestWithParam<MakePlainPizza> {
-protected:
-    StandardOutputCapture output;
-    const std::unique_ptr<PizzaUnderTest> plain = GetParam()();
-};
+TYPED_TEST_P(PizzaKindTest, PrepareAsksItsFactoryForExactlyItsOwnIngredients) {
+    const auto pizza = TypeParam::withFake(this->record);
+    pizza->prepare();
+    EXPECT_EQ(this->output.text(), this->kind.preparationLine);
+    EXPECT_EQ(this->record.requested, this->kind.requests());
+}
+
+TYPED_TEST_P(PizzaKindTest, DescribeOfPreparedPizzaListsItsIngredients) {
+    using Version = typename TypeParam::Version;
+    const auto pizza = TypeParam::withFake(this->record);
+    pizza->setName("Test Pizza");
+    pizza->prepare();
+    EXPECT_EQ(Version::describe(*pizza), this->kind.description());
+}
+
+TYPED_TEST_P(PizzaKindTest, DescribeOfUnpreparedPizzaEndsAfterWith) {
+    using Version = typename TypeParam::Version;
+    const auto pizza = TypeParam::withFake(this->record);
+    EXPECT_EQ(Version::describe(*pizza), std::string(" with "));
+    pizza->setName("First Name");
+    pizza->setName("Test Pizza");
+    EXPECT_EQ(Version::describe(*pizza), std::string("Test Pizza with "));
+}
+
+TYPED_TEST_P(PizzaKindTest, BakeCutAndBoxPrintTheStepsEveryKindShares) {
+    const auto pizza = TypeParam::withFake(this->record);
+    pizza->bake();
+    pizza->cut();
+    pizza->box();
+    EXPECT_EQ(this->output.text(), "\tBake at 400 for 25 minutes.\n"
+                                   "\tCuting the pizza into diagonal slices.\n"
+                                   "\tPlacing pizza in official pizza store box.\n");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(PizzaKindTest, PrepareAsksItsFactoryForExactlyItsOwnIngredients,
+                            DescribeOfPreparedPizzaListsItsIngredients,
+                            DescribeOfUnpreparedPizzaEndsAfterWith,
+                            BakeCutAndBoxPrintTheStepsEveryKindShares);

@@ -3,9 +3,9 @@
 #include <array>
 
 // What the tests expect of one region, whichever version of the program plays it: what its
-// ingredient factory hands out, and what its shop names and serves.
+// ingredient factory hands out, and what its shop makes, names and serves.
 struct Region {
-    // As it appears in a test's name, such as "NewYork".
+    // As it appears in a failure's report, such as "NewYork".
     const char* name;
 
     const char* crust;
@@ -16,8 +16,10 @@ struct Region {
     const char* pepperoni;
     const char* clams;
 
-    // Kind by kind, in the order "cheese", "clam", "pepperoni", "veggie": the name the shop gives
-    // the pizza, and the description of the pizza that an order hands back.
+    // Kind by kind, in the order "cheese", "clam", "pepperoni", "veggie": the class the shop makes,
+    // spelt as in the program, the name it gives the pizza, and the description of the pizza that
+    // an order hands back.
+    std::array<const char*, 4> pizzaClasses;
     std::array<const char*, 4> styleNames;
     std::array<const char*, 4> descriptions;
 };

@@ -2,10 +2,11 @@
 // hold every other region.
 #include "examples/texas/TexasPizzaShop.h"
 #include "examples/texas/TexasPizzaIngredientFactory.h"
-#include "tests/ClassicAdapters.h"
+#include "tests/ClassicVersion.h"
 #include "tests/IngredientFactoryTest.h"
 #include "tests/PizzaShopTest.h"
 #include "tests/Region.h"
+#include "tests/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ const Region texas{"Texas",
                    "Pepper Jack Cheese",
                    "Thick Sliced Pepperoni",
                    "Frozen Clams",
+                   {"CheesePizza", "ClamPizza", "PepperoniPizza", "VeggiePizza"},
                    {"Texas Style Cheese Pizza", "Texas Style Clam Pizza",
                     "Texas Style Pepperoni Pizza", "Texas Style Veggie Pizza"},
                    {"Texas Style Cheese Pizza with Cornmeal Crust and\n"
@@ -31,13 +33,9 @@ const Region texas{"Texas",
                     "\tand Plum Tomato Sauce topped with Pepper Jack Cheese and\n"
                     "\tJalapenos, Onions, and Black Olives."}};
 
-INSTANTIATE_TEST_SUITE_P(Texas, IngredientFactoryTest,
-                         testing::Values(FactoryRow{&texas,
-                                                    &classicFactory<TexasPizzaIngredientFactory>}),
-                         testing::PrintToStringParamName());
-
-INSTANTIATE_TEST_SUITE_P(Texas, PizzaShopTest,
-                         testing::Values(ShopRow{&texas, &classicShop<TexasPizzaShop>}),
-                         testing::PrintToStringParamName());
-
 } // namespace
+
+struct TexasRegion : RegionRow<Classic, TexasPizzaIngredientFactory, TexasPizzaShop, texas> {};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Texas, IngredientFactoryTest, TexasRegion, RowNumber);
+INSTANTIATE_TYPED_TEST_SUITE_P(Texas, PizzaShopTest, TexasRegion, RowNumber);

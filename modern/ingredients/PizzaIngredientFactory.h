@@ -13,7 +13,7 @@ namespace modern {
 
 // The abstract factory: the family of ingredients a pizza can ask for. Each region's factory
 // answers every request with its own ingredient, so a pizza never needs to know its region.
-// Every operation hands out new objects that the caller owns.
+// Every operation hands out new objects, never null, that the caller owns.
 class PizzaIngredientFactory {
 public:
     PizzaIngredientFactory() = default;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 using modern::CaliforniaPizzaShop;
@@ -19,15 +18,13 @@ using modern::PizzaShop;
 
 namespace {
 
-// One customer's visit: the same four orders at whichever shop they walked into. The visit owns
-// its shop, and each order its pizza and description: each is released when its part of the
-// story ends, so nothing is left when main returns.
-void orderEveryKind(std::unique_ptr<const PizzaShop> shop) {
+// One customer's visit: the same four orders at whichever shop they walked into. Each order owns
+// its pizza, released when the order ends; the shop is the caller's, a scoped object.
+void orderEveryKind(const PizzaShop& shop) {
     for (const char* kind : {"cheese", "clam", "pepperoni", "veggie"}) {
         std::cout << "   I'd like a " << kind << " pizza\n";
-        const std::unique_ptr<const Pizza> pizza = shop->orderPizza(kind);
-        const std::optional<std::string> description = pizza->describe();
-        std::cout << "   Here is your " << *description << std::endl;
+        const std::unique_ptr<const Pizza> pizza = shop.orderPizza(kind);
+        std::cout << "   Here is your " << pizza->describe() << std::endl;
         std::cout << "\n";
     }
     std::cout << "\n";
@@ -49,13 +46,13 @@ int reportWriteError(int cause) {
 // differently in every region.
 int main() {
     std::cout << "Quorin walks into a New York Pizza Shop to order some pizzas...\n\n";
-    orderEveryKind(std::make_unique<NYPizzaShop>());
+    orderEveryKind(NYPizzaShop{});
 
     std::cout << "Selvane walks into a Chicago Pizza Shop to order some pizzas...\n\n";
-    orderEveryKind(std::make_unique<ChicagoPizzaShop>());
+    orderEveryKind(ChicagoPizzaShop{});
 
     std::cout << "Davrik walks into a California Pizza Shop to order some pizzas...\n\n";
-    orderEveryKind(std::make_unique<CaliforniaPizzaShop>());
+    orderEveryKind(CaliforniaPizzaShop{});
 
     std::cout << "\n\nIts pizza party time....... \n\n\n";
     std::cout << "\n\nPress enter to end this demonstation..." << std::flush;

@@ -1,43 +1,39 @@
 #include "modern/pizzas/CheesePizza.h"
 
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/PizzaIngredientFactory.h"
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace modern {
 
 CheesePizza::CheesePizza(std::unique_ptr<PizzaIngredientFactory> factory)
     : ingredientFactory(std::move(factory)) {}
 
-void CheesePizza::setName(std::string newName) {
-    storeName(std::move(newName));
-}
-
-std::optional<std::string> CheesePizza::describe() const {
-    return describeCrustSauceAndCheese(andThenNewLine);
-}
-
 void CheesePizza::prepare() {
     std::cout << "\tPreparing the cheese pizza.\n";
-    crust = ingredientFactory->makeCrust();
-    sauce = ingredientFactory->makeSauce();
-    cheese = ingredientFactory->makeCheese();
+    prepared = Ingredients{ingredientFactory->makeCrust(), ingredientFactory->makeSauce(),
+                           ingredientFactory->makeCheese()};
 }
 
-void CheesePizza::bake() {
-    printBakeStep();
+std::string CheesePizza::describe() const {
+    if (!prepared) {
+        return describeName();
+    }
+    const auto& [crust, sauce, cheese] = *prepared;
+    return describeCrustSauceAndCheese(*crust, andThenNewLine, *sauce, *cheese);
 }
 
-void CheesePizza::cut() {
-    printCutStep();
-}
-
-void CheesePizza::box() {
-    printBoxStep();
+std::vector<const Ingredient*> CheesePizza::ingredients() const {
+    if (!prepared) {
+        return {};
+    }
+    const auto& [crust, sauce, cheese] = *prepared;
+    return {crust.get(), sauce.get(), cheese.get()};
 }
 
 } // namespace modern

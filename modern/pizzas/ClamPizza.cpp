@@ -1,48 +1,40 @@
 #include "modern/pizzas/ClamPizza.h"
 
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/PizzaIngredientFactory.h"
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace modern {
 
 ClamPizza::ClamPizza(std::unique_ptr<PizzaIngredientFactory> factory)
     : ingredientFactory(std::move(factory)) {}
 
-void ClamPizza::setName(std::string newName) {
-    storeName(std::move(newName));
-}
-
-std::optional<std::string> ClamPizza::describe() const {
-    std::string description = describeCrustSauceAndCheese(andThenNewLine);
-    if (clams != nullptr) {
-        description += " and " + clams->text();
-    }
-    return description;
-}
-
 void ClamPizza::prepare() {
     std::cout << "\tPreparing the clam pizza.\n";
-    crust = ingredientFactory->makeCrust();
-    sauce = ingredientFactory->makeSauce();
-    cheese = ingredientFactory->makeCheese();
-    clams = ingredientFactory->makeClams();
+    prepared = Ingredients{ingredientFactory->makeCrust(), ingredientFactory->makeSauce(),
+                           ingredientFactory->makeCheese(), ingredientFactory->makeClams()};
 }
 
-void ClamPizza::bake() {
-    printBakeStep();
+std::string ClamPizza::describe() const {
+    if (!prepared) {
+        return describeName();
+    }
+    const auto& [crust, sauce, cheese, clams] = *prepared;
+    return describeCrustSauceAndCheese(*crust, andThenNewLine, *sauce, *cheese) + " and " +
+           clams->text();
 }
 
-void ClamPizza::cut() {
-    printCutStep();
-}
-
-void ClamPizza::box() {
-    printBoxStep();
+std::vector<const Ingredient*> ClamPizza::ingredients() const {
+    if (!prepared) {
+        return {};
+    }
+    const auto& [crust, sauce, cheese, clams] = *prepared;
+    return {crust.get(), sauce.get(), cheese.get(), clams.get()};
 }
 
 } // namespace modern

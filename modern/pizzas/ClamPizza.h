@@ -1,11 +1,17 @@
 #pragma once
 
+#include "modern/ingredients/Cheese.h"
+#include "modern/ingredients/Clams.h"
+#include "modern/ingredients/Crust.h"
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/PizzaIngredientFactory.h"
+#include "modern/ingredients/Sauce.h"
 #include "modern/pizzas/Pizza.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace modern {
 
@@ -14,16 +20,21 @@ class ClamPizza final : public Pizza {
 public:
     explicit ClamPizza(std::unique_ptr<PizzaIngredientFactory> factory);
 
-    void setName(std::string newName) override;
-    std::optional<std::string> describe() const override;
     void prepare() override;
-    void bake() override;
-    void cut() override;
-    void box() override;
+    std::string describe() const override;
+    std::vector<const Ingredient*> ingredients() const override;
 
 private:
+    struct Ingredients {
+        std::unique_ptr<Crust> crust;
+        std::unique_ptr<Sauce> sauce;
+        std::unique_ptr<Cheese> cheese;
+        std::unique_ptr<Clams> clams;
+    };
+
     // The pizza owns its factory: makePizza made it for this pizza alone, and nobody else uses it.
     std::unique_ptr<PizzaIngredientFactory> ingredientFactory;
+    std::optional<Ingredients> prepared;
 };
 
 } // namespace modern

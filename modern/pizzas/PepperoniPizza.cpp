@@ -1,48 +1,40 @@
 #include "modern/pizzas/PepperoniPizza.h"
 
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/PizzaIngredientFactory.h"
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace modern {
 
 PepperoniPizza::PepperoniPizza(std::unique_ptr<PizzaIngredientFactory> factory)
     : ingredientFactory(std::move(factory)) {}
 
-void PepperoniPizza::setName(std::string newName) {
-    storeName(std::move(newName));
-}
-
-std::optional<std::string> PepperoniPizza::describe() const {
-    std::string description = describeCrustSauceAndCheese(andThenNewLine);
-    if (pepperoni != nullptr) {
-        description += andThenNewLine + pepperoni->text();
-    }
-    return description;
-}
-
 void PepperoniPizza::prepare() {
     std::cout << "\tPreparing the pepperoni pizza.\n";
-    crust = ingredientFactory->makeCrust();
-    sauce = ingredientFactory->makeSauce();
-    cheese = ingredientFactory->makeCheese();
-    pepperoni = ingredientFactory->makePepperoni();
+    prepared = Ingredients{ingredientFactory->makeCrust(), ingredientFactory->makeSauce(),
+                           ingredientFactory->makeCheese(), ingredientFactory->makePepperoni()};
 }
 
-void PepperoniPizza::bake() {
-    printBakeStep();
+std::string PepperoniPizza::describe() const {
+    if (!prepared) {
+        return describeName();
+    }
+    const auto& [crust, sauce, cheese, pepperoni] = *prepared;
+    return describeCrustSauceAndCheese(*crust, andThenNewLine, *sauce, *cheese) + andThenNewLine +
+           pepperoni->text();
 }
 
-void PepperoniPizza::cut() {
-    printCutStep();
-}
-
-void PepperoniPizza::box() {
-    printBoxStep();
+std::vector<const Ingredient*> PepperoniPizza::ingredients() const {
+    if (!prepared) {
+        return {};
+    }
+    const auto& [crust, sauce, cheese, pepperoni] = *prepared;
+    return {crust.get(), sauce.get(), cheese.get(), pepperoni.get()};
 }
 
 } // namespace modern

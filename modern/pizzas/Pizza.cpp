@@ -1,55 +1,35 @@
 #include "modern/pizzas/Pizza.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <utility>
 
 namespace modern {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as every kind's override takes it.
-void Pizza::setName(std::string /*newName*/) {}
-
-std::optional<std::string> Pizza::describe() const {
-    return std::nullopt;
-}
-
-void Pizza::prepare() {}
-
-void Pizza::bake() {}
-
-void Pizza::cut() {}
-
-void Pizza::box() {}
-
-void Pizza::storeName(std::string newName) {
+void Pizza::setName(std::string newName) {
     name = std::move(newName);
 }
 
-void Pizza::printBakeStep() {
+void Pizza::bake() const {
     std::cout << "\tBake at 400 for 25 minutes." << std::endl;
 }
 
-void Pizza::printCutStep() {
+void Pizza::cut() const {
     std::cout << "\tCuting the pizza into diagonal slices." << std::endl;
 }
 
-void Pizza::printBoxStep() {
+void Pizza::box() const {
     std::cout << "\tPlacing pizza in official pizza store box." << std::endl;
 }
 
-std::string Pizza::describeCrustSauceAndCheese(const char* sauceSeparator) const {
-    std::string description = name + " with ";
-    if (crust != nullptr) {
-        description += crust->text();
-    }
-    if (sauce != nullptr) {
-        description += sauceSeparator + sauce->text();
-    }
-    if (cheese != nullptr) {
-        description += " topped with " + cheese->text();
-    }
-    return description;
+std::string Pizza::describeName() const {
+    return name + " with ";
+}
+
+std::string Pizza::describeCrustSauceAndCheese(const Crust& crust, const char* sauceSeparator,
+                                               const Sauce& sauce, const Cheese& cheese) const {
+    return describeName() + crust.text() + sauceSeparator + sauce.text() + " topped with " +
+           cheese.text();
 }
 
 } // namespace modern

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "modern/ingredients/Cheese.h"
-#include "modern/ingredients/Clams.h"
 #include "modern/ingredients/Crust.h"
-#include "modern/ingredients/Pepperoni.h"
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/Sauce.h"
-#include "modern/ingredients/Veggie.h"
 
-#include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace modern {
 
-// The product. A plain Pizza does nothing; each kind fills its own ingredient fields from the
-// ingredient factory it was given, so one kind of pizza tastes of whichever region made it.
+// The product, an abstract class: the steps every pizza does the same way are written here once,
+// and each kind supplies its own prepare and describe. A kind owns what prepare fetched from its
+// ingredient factory as one value, held only once it is prepared, so a pizza has all of its
+// ingredients or none: before prepare, describe says only the name and " with ", and ingredients()
+// is empty.
 class Pizza {
 public:
     Pizza() = default;
@@ -24,37 +24,31 @@ public:
     Pizza& operator=(Pizza&&) = delete;
     virtual ~Pizza() = default;
 
-    virtual void setName(std::string newName);
-    // The description; a plain Pizza has none.
-    virtual std::optional<std::string> describe() const;
-    virtual void prepare();
-    virtual void bake();
-    virtual void cut();
-    virtual void box();
+    void setName(std::string newName);
+    // Fetches the kind's ingredients from its factory, releasing any it fetched before.
+    virtual void prepare() = 0;
+    void bake() const;
+    void cut() const;
+    void box() const;
+
+    virtual std::string describe() const = 0;
+    // What the pizza is made of, in the order prepare fetched it; the pizza keeps owning it all.
+    virtual std::vector<const Ingredient*> ingredients() const = 0;
 
 protected:
-    // What every kind does in setName, bake, cut and box.
-    void storeName(std::string newName);
-    static void printBakeStep();
-    static void printCutStep();
-    static void printBoxStep();
-
-    // The start that every kind's description shares: the name, " with ", then the crust, the
-    // sauce after sauceSeparator and the cheese, each only where it has been set.
-    std::string describeCrustSauceAndCheese(const char* sauceSeparator) const;
+    // The start of every description, and all of it for a pizza not yet prepared: the name and
+    // " with ".
+    std::string describeName() const;
+    // What every prepared kind's description starts with: the name, " with ", the crust, the sauce
+    // after sauceSeparator and the cheese.
+    std::string describeCrustSauceAndCheese(const Crust& crust, const char* sauceSeparator,
+                                            const Sauce& sauce, const Cheese& cheese) const;
 
     // Ends a description's line after the word "and"; the next line starts with a tab.
     static constexpr const char* andThenNewLine = " and\n\t";
 
+private:
     std::string name;
-    // The pizza owns the ingredients that prepare fetched: the factory made them for this pizza
-    // alone, so they go with it, and a second prepare releases the ones it replaces.
-    std::unique_ptr<Crust> crust;
-    std::unique_ptr<Sauce> sauce;
-    std::optional<Veggies> veggies;
-    std::unique_ptr<Cheese> cheese;
-    std::unique_ptr<Pepperoni> pepperoni;
-    std::unique_ptr<Clams> clams;
 };
 
 } // namespace modern

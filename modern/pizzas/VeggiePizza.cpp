@@ -1,50 +1,41 @@
 #include "modern/pizzas/VeggiePizza.h"
 
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/PizzaIngredientFactory.h"
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace modern {
 
 VeggiePizza::VeggiePizza(std::unique_ptr<PizzaIngredientFactory> factory)
     : ingredientFactory(std::move(factory)) {}
 
-void VeggiePizza::setName(std::string newName) {
-    storeName(std::move(newName));
-}
-
-std::optional<std::string> VeggiePizza::describe() const {
-    std::string description = describeCrustSauceAndCheese("\n\tand ");
-    if (veggies.has_value()) {
-        const Veggies& three = *veggies;
-        description += andThenNewLine + three[0]->text() + ", " + three[1]->text() + ", and " +
-                       three[2]->text() + ".";
-    }
-    return description;
-}
-
 void VeggiePizza::prepare() {
     std::cout << "\tPreparing the veggie pizza.\n";
-    crust = ingredientFactory->makeCrust();
-    sauce = ingredientFactory->makeSauce();
-    cheese = ingredientFactory->makeCheese();
-    veggies = ingredientFactory->makeVeggies();
+    prepared = Ingredients{ingredientFactory->makeCrust(), ingredientFactory->makeSauce(),
+                           ingredientFactory->makeCheese(), ingredientFactory->makeVeggies()};
 }
 
-void VeggiePizza::bake() {
-    printBakeStep();
+std::string VeggiePizza::describe() const {
+    if (!prepared) {
+        return describeName();
+    }
+    const auto& [crust, sauce, cheese, veggies] = *prepared;
+    return describeCrustSauceAndCheese(*crust, "\n\tand ", *sauce, *cheese) + andThenNewLine +
+           veggies[0]->text() + ", " + veggies[1]->text() + ", and " + veggies[2]->text() + ".";
 }
 
-void VeggiePizza::cut() {
-    printCutStep();
-}
-
-void VeggiePizza::box() {
-    printBoxStep();
+std::vector<const Ingredient*> VeggiePizza::ingredients() const {
+    if (!prepared) {
+        return {};
+    }
+    const auto& [crust, sauce, cheese, veggies] = *prepared;
+    return {crust.get(),      sauce.get(),      cheese.get(),
+            veggies[0].get(), veggies[1].get(), veggies[2].get()};
 }
 
 } // namespace modern

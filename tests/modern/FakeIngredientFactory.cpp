@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace modern {
@@ -29,20 +28,23 @@ private:
 
 } // namespace
 
-FakeIngredientFactory::FakeIngredientFactory(Record& testsRecord, std::string missingIngredient)
-    : record(testsRecord), missing(std::move(missingIngredient)) {}
+FakeIngredientFactory::FakeIngredientFactory(Record& testsRecord) : record(testsRecord) {}
 
 FakeIngredientFactory::~FakeIngredientFactory() {
     record.destroyed.emplace_back("FakeIngredientFactory");
 }
 
 template <typename Product>
+std::unique_ptr<Product> FakeIngredientFactory::make(const char* text) const {
+    auto ingredient = std::make_unique<FakeIngredient<Product>>(text, record.destroyed);
+    record.made.push_back(ingredient.get());
+    return ingredient;
+}
+
+template <typename Product>
 std::unique_ptr<Product> FakeIngredientFactory::handOut(const char* text) const {
     record.requested.emplace_back(text);
-    if (missing == text) {
-        return nullptr;
-    }
-    return std::make_unique<FakeIngredient<Product>>(text, record.destroyed);
+    return make<Product>(text);
 }
 
 std::unique_ptr<Crust> FakeIngredientFactory::makeCrust() const {
@@ -55,9 +57,7 @@ std::unique_ptr<Sauce> FakeIngredientFactory::makeSauce() const {
 
 Veggies FakeIngredientFactory::makeVeggies() const {
     record.requested.emplace_back("Fake Veggies");
-    return {std::make_unique<FakeIngredient<Veggie>>("Fake Okra", record.destroyed),
-            std::make_unique<FakeIngredient<Veggie>>("Fake Kale", record.destroyed),
-            std::make_unique<FakeIngredient<Veggie>>("Fake Leek", record.destroyed)};
+    return {make<Veggie>("Fake Okra"), make<Veggie>("Fake Kale"), make<Veggie>("Fake Leek")};
 }
 
 std::unique_ptr<Cheese> FakeIngredientFactory::makeCheese() const {

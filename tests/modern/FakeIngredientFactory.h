@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modern/ingredients/Ingredient.h"
 #include "modern/ingredients/PizzaIngredientFactory.h"
 
 #include <memory>
@@ -9,20 +10,20 @@
 namespace modern {
 
 // Hands out the same ingredients as the classic program's fake, and notes in the test's record
-// each one it is asked for and each of its objects that is destroyed, itself included, so a test
-// sees who owns them. It may hand out nothing, a null pointer, for one of them; never for the
-// veggies, which are always three.
+// each one it is asked for, each object it makes and each of its objects that is destroyed, itself
+// included, so a test sees who owns them.
 class FakeIngredientFactory final : public PizzaIngredientFactory {
 public:
     // Kept by the test, so that it outlives the fake and everything the fake handed out.
     struct Record {
         std::vector<std::string> requested;
+        // Every ingredient made, in order; the three veggies one by one.
+        std::vector<const Ingredient*> made;
         // The text of each ingredient destroyed, and "FakeIngredientFactory" for the fake itself.
         std::vector<std::string> destroyed;
     };
 
-    // Hands out a null pointer for the ingredient of this text, or every ingredient when empty.
-    explicit FakeIngredientFactory(Record& testsRecord, std::string missingIngredient = "");
+    explicit FakeIngredientFactory(Record& testsRecord);
     FakeIngredientFactory(const FakeIngredientFactory&) = delete;
     FakeIngredientFactory& operator=(const FakeIngredientFactory&) = delete;
     FakeIngredientFactory(FakeIngredientFactory&&) = delete;
@@ -37,11 +38,12 @@ public:
     std::unique_ptr<Clams> makeClams() const override;
 
 private:
-    // Notes the request and hands out a new ingredient of this text, or null when it is missing.
+    // A new ingredient of this text, noted as made.
+    template <typename Product> std::unique_ptr<Product> make(const char* text) const;
+    // Notes the request, then makes the ingredient.
     template <typename Product> std::unique_ptr<Product> handOut(const char* text) const;
 
     Record& record;
-    std::string missing;
 };
 
 } // namespace modern

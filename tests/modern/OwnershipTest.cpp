@@ -1,35 +1,30 @@
-// What ownership adds to the shared suites: a pizza owns its factory and the ingredients it
-// fetched, and releases each of them exactly when it should.
-#include "modern/pizzas/CheesePizza.h"
-#include "modern/pizzas/ClamPizza.h"
-#include "modern/pizzas/PepperoniPizza.h"
-#include "modern/pizzas/Pizza.h"
-#include "modern/pizzas/VeggiePizza.h"
+// What ownership adds to the shared suites: a pizza owns its factory and exactly the ingredients
+// it fetched, shows them through ingredients(), and releases each of them exactly when it should.
+#include "modern/ingredients/Ingredient.h"
+#include "tests/Rows.h"
 #include "tests/StandardOutputCapture.h"
 #include "tests/modern/FakeIngredientFactory.h"
-#include "tests/modern/ModernAdapters.h"
+#include "tests/modern/ModernRows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using modern::FakeIngredientFactory;
+using modern::Ingredient;
 
-struct OwningKind {
-    const char* name;
-    MakeModernPizza makePizza;
-    // The fake's ingredients that prepare fetches, which the pizza then owns.
-    std::vector<std::string> ingredients;
-};
-
-void PrintTo(const OwningKind& kind, std::ostream* out) {
-    *out << kind.name;
+std::vector<std::string> sortedTextsOf(const std::vector<const Ingredient*>& ingredients) {
+    std::vector<std::string> texts;
+    texts.reserve(ingredients.size());
+    for (const Ingredient* ingredient : ingredients) {
+        texts.push_back(ingredient->text());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
 }
 
 std::vector<std::string> sorted(std::vector<std::string> texts) {
@@ -37,46 +32,40 @@ std::vector<std::string> sorted(std::vector<std::string> texts) {
     return texts;
 }
 
-class OwnershipTest : public testing::TestWithParam<OwningKind> {
+template <class Row> class OwnershipTest : public testing::Test {
 protected:
     StandardOutputCapture output;
     FakeIngredientFactory::Record record;
-    std::unique_ptr<modern::Pizza> pizza =
-        GetParam().makePizza(std::make_unique<FakeIngredientFactory>(record));
-    const std::vector<std::string>& ingredients = GetParam().ingredients;
 };
 
-TEST_P(OwnershipTest, DestroyingAPizzaDestroysItsFactoryAndItsIngredients) {
+TYPED_TEST_SUITE(OwnershipTest, ModernKinds, RowNumber);
+
+TYPED_TEST(OwnershipTest, APizzaIsMadeOfExactlyTheObjectsPrepareFetched) {
+    const auto pizza = TypeParam::withFake(this->record);
+    EXPECT_EQ(pizza->ingredients(), std::vector<const Ingredient*>{}) << "before prepare";
     pizza->prepare();
-    EXPECT_EQ(record.destroyed, std::vector<std::string>{}) << "while the pizza is alive";
+    EXPECT_EQ(pizza->ingredients(), this->record.made) << "the fake's objects, in order";
+}
+
+TYPED_TEST(OwnershipTest, DestroyingAPizzaDestroysItsFactoryAndItsIngredients) {
+    auto pizza = TypeParam::withFake(this->record);
+    pizza->prepare();
+    std::vector<std::string> owned = sortedTextsOf(pizza->ingredients());
+    EXPECT_EQ(this->record.destroyed, std::vector<std::string>{}) << "while the pizza is alive";
 
     pizza.reset();
-    std::vector<std::string> owned = ingredients;
     owned.emplace_back("FakeIngredientFactory");
-    EXPECT_EQ(sorted(record.destroyed), sorted(owned));
+    EXPECT_EQ(sorted(this->record.destroyed), sorted(owned));
 }
 
-TEST_P(OwnershipTest, PrepareAgainDestroysTheIngredientsItReplaces) {
+TYPED_TEST(OwnershipTest, PrepareAgainDestroysTheIngredientsItReplaces) {
+    const auto pizza = TypeParam::withFake(this->record);
     pizza->prepare();
+    const std::vector<std::string> replaced = sortedTextsOf(pizza->ingredients());
+    this->record.made.clear();
     pizza->prepare();
-    EXPECT_EQ(sorted(record.destroyed), sorted(ingredients));
+    EXPECT_EQ(sorted(this->record.destroyed), replaced);
+    EXPECT_EQ(pizza->ingredients(), this->record.made) << "the fake's new objects, in order";
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Modern, OwnershipTest,
-    testing::Values(OwningKind{"Cheese",
-                               &newPizza<modern::CheesePizza>,
-                               {"Fake Crust", "Fake Sauce", "Fake Cheese"}},
-                    OwningKind{"Clam",
-                               &newPizza<modern::ClamPizza>,
-                               {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Clams"}},
-                    OwningKind{"Pepperoni",
-                               &newPizza<modern::PepperoniPizza>,
-                               {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Pepperoni"}},
-                    OwningKind{"Veggie",
-                               &newPizza<modern::VeggiePizza>,
-                               {"Fake Crust", "Fake Sauce", "Fake Cheese", "Fake Okra", "Fake Kale",
-                                "Fake Leek"}}),
-    testing::PrintToStringParamName());
 
 } // namespace

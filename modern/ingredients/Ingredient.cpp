@@ -1,3 +1,0 @@
-// The base of the ingredients has no code of its own; compiling its header here keeps it
-// self-contained.
-#include "modern/ingredients/Ingredient.h"
