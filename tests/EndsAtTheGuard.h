@@ -4,19 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 // A guard for a test that times one: a whole number of seconds, at least one, that once scaled is
-// at least four times what a run of a program that ends at once takes on this machine, now. So the
-// start, the kill and the reap around the wait stay well inside the slack that endsAtTheGuard
-// leaves, however loaded the machine is.
+// at least ten times the longest of a few runs of a program that ends at once, on this machine,
+// now. So the start, the kill and the reap around the wait stay well inside the slack that
+// endsAtTheGuard leaves, however loaded the machine is.
 inline std::chrono::milliseconds timedGuard() {
-    const auto start = std::chrono::steady_clock::now();
-    runProgram({MISBEHAVING_PROGRAM_PATH, {"complain"}, LeakCheck::On}, "");
-    const auto quickRun = std::chrono::steady_clock::now() - start;
-    constexpr int margin = 4;
+    std::chrono::steady_clock::duration longestQuickRun{};
+    constexpr int quickRuns = 3;
+    for (int run = 0; run < quickRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        runProgram({MISBEHAVING_PROGRAM_PATH, {"complain"}, LeakCheck::On}, "");
+        longestQuickRun = std::max(longestQuickRun, std::chrono::steady_clock::now() - start);
+    }
+    constexpr int margin = 10;
     std::chrono::milliseconds guard = std::chrono::seconds(1);
-    while (scaledGuard(guard) < margin * quickRun) {
+    while (scaledGuard(guard) < margin * longestQuickRun) {
         guard += std::chrono::seconds(1);
     }
     return guard;
