@@ -1,9 +1,31 @@
 #include "tests/ChildProcess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+int timeoutMultiplier(const char* value) {
+    if (value == nullptr) {
+        return 1;
+    }
+    const std::string text = value;
+    const bool digitsOnly =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    constexpr std::size_t mostDigits = 6;
+    if (!digitsOnly || text.size() > mostDigits || std::stoi(text) < 1) {
+        throw std::runtime_error(std::string(timeoutMultiplierVariable) +
+                                 " must be a whole number from 1 up, not \"" + text + "\"");
+    }
+    return std::stoi(text);
+}
+
+std::chrono::milliseconds scaledGuard(std::chrono::milliseconds guard) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
+    return guard * timeoutMultiplier(std::getenv(timeoutMultiplierVariable));
+}
 
 std::vector<std::string> childEnvironment(const std::vector<std::string>& inherited,
                                           LeakCheck leakCheck) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,30 @@
 // alone decides which of the two is compiled.
 //
 // What the runner promises, on every platform:
-// - Every wait on the child is bounded by a guard. When it expires, the child is killed and reaped,
-//   and the call throws std::runtime_error saying so.
-// - The child's standard error is captured, never forwarded.
-// - A child that cannot start the program reports why (the call that failed and its error), and the
-//   call throws std::runtime_error with that line.
+// - Starting a program is one call that has either started it or failed when it returns; a
+//   program that cannot be started makes the run throw std::runtime_error with the call that
+//   failed and its error, and leaves no process behind.
+// - Every wait on the child is bounded by a guard, scaled by the timeout multiplier. When it
+//   expires, the child is killed and reaped, and the call throws std::runtime_error saying so.
+// - The child's standard error is captured, never forwarded, and the files that capture its
+//   streams are gone once the run is over.
 // - On POSIX, the child starts with descriptors 0, 1 and 2 only, an empty signal mask and every
-//   signal at its default disposition, whatever the test process inherited. Reaping works with
-//   SIGCHLD ignored (the runner puts SIGCHLD back to its default when it finds it ignored), and
-//   writing to a child that has gone reports an error instead of raising SIGPIPE in the test
-//   process (the runner ignores SIGPIPE there).
+//   signal at its default disposition, whatever the test process inherited.
 
 // Long enough that only a program that hangs runs into it; it keeps a hang from stopping the suite,
-// and it is no measure of speed. Every ctest TIMEOUT sits a little above it.
+// and it is no measure of speed.
 constexpr std::chrono::seconds hangGuard(30);
+
+// The environment variable that stretches every guard, for runs that are slow by design (valgrind,
+// an emulator, wine): a whole number from 1 up.
+constexpr const char* timeoutMultiplierVariable = "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER";
+
+// The multiplier that value sets: 1 when it is unset (nullptr). Throws std::runtime_error, naming
+// the variable, for anything but a whole number from 1 up.
+int timeoutMultiplier(const char* value);
+
+// The guard as the runner applies it: multiplied by the environment's timeout multiplier.
+std::chrono::milliseconds scaledGuard(std::chrono::milliseconds guard);
 
 // Whether a leak checker built into the child (LeakSanitizer, in a sanitized build) counts the
 // objects it never releases. The runner appends detect_leaks=0 or detect_leaks=1 to whatever
@@ -52,16 +63,23 @@ struct RunSetup {
     // No standard input at all: descriptor 0 closed on POSIX, a null standard-input handle on
     // Windows.
     bool inputClosed = false;
+    // Before scaling; see scaledGuard.
     std::chrono::milliseconds guard = hangGuard;
 };
 
 // Runs the command with input as the whole of its standard input ("" gives it end of input at
-// once), its standard output and error captured, and waits for it to end, up to setup.guard.
+// once), its standard output and error captured, and waits for it to end, up to the scaled guard.
+// The input must fit in the pipe that carries it; more throws before the program starts.
 ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup = {});
 
 // The bytes a program's standard output carries for this text. Windows writes standard output in
 // text mode, which turns each "\n" into "\r\n"; elsewhere the bytes are the text itself.
 std::string asStandardOutputCarries(const std::string& text);
+
+// Why this run cannot tell a program that could not be started from one that exits 127, or
+// nothing when it can. Under valgrind, which runs posix_spawn's child as a plain fork, the exec's
+// error never reaches the runner.
+std::optional<std::string> whyStartFailuresGoUnseen();
 
 // What the calling process inherited that the runner promises a child does not: on POSIX, its
 // descriptors above 2 and its blocked and ignored signals, one line each, "none" when there are

@@ -2,7 +2,6 @@
 
 #include "tests/ChildProcess.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -10,19 +9,17 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 // The environment of the test process, which POSIX declares only as this variable.
@@ -31,24 +28,28 @@ extern "C" char** environ;
 
 namespace {
 
+std::string withReason(const std::string& what, int error) {
+    return what + ": " + std::strerror(error);
+}
+
 void checkErrno(long result, const std::string& what) {
     if (result == -1) {
-        throw std::runtime_error(what + ": " + std::strerror(errno));
+        throw std::runtime_error(withReason(what, errno));
     }
 }
 
-// Made close-on-exec, so that no child inherits it unless it is placed as 0, 1 or 2.
-int closedOnExec(int descriptor) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
-    checkErrno(fcntl(descriptor, F_SETFD, FD_CLOEXEC), "fcntl");
-    return descriptor;
+// For the calls that return an error number instead of setting errno.
+void checkReturned(int error, const std::string& what) {
+    if (error != 0) {
+        throw std::runtime_error(withReason(what, error));
+    }
 }
 
-// A descriptor the runner opened, close-on-exec, closed when it goes out of scope.
+// A descriptor the runner made, close-on-exec from its creation, closed when it goes out of scope.
 class Descriptor {
 public:
     Descriptor() = default;
-    explicit Descriptor(int opened) : descriptor(closedOnExec(opened)) {}
+    explicit Descriptor(int made) : descriptor(made) {}
     ~Descriptor() { close(); }
 
     Descriptor(const Descriptor&) = delete;
@@ -56,9 +57,9 @@ public:
     Descriptor(Descriptor&&) = delete;
     Descriptor& operator=(Descriptor&&) = delete;
 
-    void reset(int opened) {
+    void reset(int made) {
         close();
-        descriptor = closedOnExec(opened);
+        descriptor = made;
     }
     int get() const { return descriptor; }
     void close() {
@@ -72,15 +73,50 @@ private:
     int descriptor = -1;
 };
 
+// Where the spawn attributes have POSIX_SPAWN_CLOEXEC_DEFAULT (macOS, which has neither pipe2 nor
+// SOCK_CLOEXEC), every spawn closes whatever it does not place, so a descriptor made close-on-exec
+// a call later cannot leak into a child of the runner.
+#ifdef POSIX_SPAWN_CLOEXEC_DEFAULT
+void madeCloseOnExec(const std::array<int, 2>& ends) {
+    for (const int end : ends) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
+        checkErrno(fcntl(end, F_SETFD, FD_CLOEXEC), "fcntl F_SETFD");
+    }
+}
+#endif
+
 struct Pipe {
     Pipe() {
         std::array<int, 2> ends{};
+#ifdef POSIX_SPAWN_CLOEXEC_DEFAULT
         checkErrno(pipe(ends.data()), "pipe");
+        madeCloseOnExec(ends);
+#else
+        checkErrno(pipe2(ends.data(), O_CLOEXEC), "pipe2");
+#endif
         readEnd.reset(ends[0]);
         writeEnd.reset(ends[1]);
     }
     Descriptor readEnd;
     Descriptor writeEnd;
+};
+
+// Two connected sockets of datagrams: the program writes into one, the test reads each write from
+// the other.
+struct DatagramSocketPair {
+    DatagramSocketPair() {
+        std::array<int, 2> ends{};
+#ifdef POSIX_SPAWN_CLOEXEC_DEFAULT
+        checkErrno(socketpair(AF_UNIX, SOCK_DGRAM, 0, ends.data()), "socketpair");
+        madeCloseOnExec(ends);
+#else
+        checkErrno(socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, ends.data()), "socketpair");
+#endif
+        watchingEnd.reset(ends[0]);
+        programsEnd.reset(ends[1]);
+    }
+    Descriptor watchingEnd;
+    Descriptor programsEnd;
 };
 
 void writeAll(int descriptor, const std::string& text, const char* what) {
@@ -94,13 +130,33 @@ void writeAll(int descriptor, const std::string& text, const char* what) {
     }
 }
 
-// A temporary file, already unlinked, that the child writes one of its streams to.
+// The whole input goes into the pipe before the program starts, so that no write waits on the
+// program; input that the pipe cannot hold is refused instead of left to block.
+void fillWithoutWaiting(const Descriptor& writeEnd, const std::string& input) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
+    checkErrno(fcntl(writeEnd.get(), F_SETFL, O_NONBLOCK), "fcntl F_SETFL");
+    for (std::size_t written = 0; written < input.size();) {
+        const ssize_t count = write(writeEnd.get(), input.data() + written, input.size() - written);
+        if (count == -1 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            throw std::runtime_error("the input, " + std::to_string(input.size()) +
+                                     " bytes, is more than the program's input pipe holds");
+        }
+        if (count == -1 && errno == EINTR) {
+            continue;
+        }
+        checkErrno(count, "write to the program's input");
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+// A temporary file that the child writes one of its streams to. Its name is gone as soon as it is
+// made, so that nothing is left behind however the run ends.
 class CapturedFile {
 public:
     CapturedFile() {
         std::string name = temporaryDirectory() + "/pizza_party_test.XXXXXX";
-        const int created = mkstemp(name.data());
-        checkErrno(created, "mkstemp " + name);
+        const int created = mkostemp(name.data(), O_CLOEXEC);
+        checkErrno(created, "mkostemp " + name);
         file.reset(created);
         checkErrno(unlink(name.c_str()), "unlink " + name);
     }
@@ -131,238 +187,166 @@ private:
     Descriptor file;
 };
 
-// The test process must see its children's exit statuses: an ignored SIGCHLD (or SA_NOCLDWAIT)
-// would have the system discard them. And a write to a child that has gone must fail with EPIPE
-// rather than end the test process.
-void prepareTestProcess() {
-    struct sigaction childAction {};
-    checkErrno(sigaction(SIGCHLD, nullptr, &childAction), "sigaction SIGCHLD");
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast): SIG_IGN is a cast in the headers.
-    if (childAction.sa_handler == SIG_IGN || (childAction.sa_flags & SA_NOCLDWAIT) != 0) {
-        struct sigaction defaultAction {};
-        defaultAction.sa_handler = SIG_DFL; // NOLINT(cppcoreguidelines-pro-type-union-access)
-        checkErrno(sigaction(SIGCHLD, &defaultAction, nullptr), "sigaction SIGCHLD");
-    }
-    struct sigaction ignore {};
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
-    ignore.sa_handler = SIG_IGN;
-    checkErrno(sigaction(SIGPIPE, &ignore, nullptr), "sigaction SIGPIPE");
-}
-
-// The descriptors above 2 that the test process has open: the ones a child must not keep. Nothing
-// when the system does not list them; the child then closes every number up to the limit.
-std::optional<std::vector<int>> openDescriptorsAbove2() {
-    DIR* listing = opendir("/dev/fd");
-    if (listing == nullptr) {
-        return std::nullopt;
-    }
-    std::vector<int> open;
-    const int ownDescriptor = dirfd(listing);
-    while (const dirent* entry = readdir(listing)) { // NOLINT(concurrency-mt-unsafe): one thread.
-        const char* name = static_cast<const char*>(entry->d_name);
-        char* end = nullptr;
-        constexpr int decimal = 10;
-        const long number = std::strtol(name, &end, decimal);
-        if (end != name && *end == '\0' && number > 2 && number != ownDescriptor) {
-            open.push_back(static_cast<int>(number));
-        }
-    }
-    closedir(listing);
-    return open;
-}
-
 // What the child is handed as its standard streams; -1 leaves that descriptor closed.
 struct ChildStreams {
     int input = -1;
     int output = -1;
     int error = -1;
-    std::uintmax_t fileSizeLimit = 0;
 };
 
-// Everything the child needs, made before fork, so that the child itself only makes system calls.
-// It holds pointers into itself, so it stays where it was made.
-struct ChildPlan {
-    ChildPlan(const Command& command, const ChildStreams& childStreams)
-        : streams(childStreams), descriptorLimit(sysconf(_SC_OPEN_MAX)) {
-        argumentTexts.push_back(command.path);
-        argumentTexts.insert(argumentTexts.end(), command.arguments.begin(),
-                             command.arguments.end());
-        for (std::string& text : argumentTexts) {
-            arguments.push_back(text.data());
+// The child's streams as posix_spawn's file actions: each of 0, 1 and 2 is the runner's descriptor
+// for it, or closed. Then every descriptor above 2 is closed, whatever the test process left open.
+class FileActions {
+public:
+    explicit FileActions(const ChildStreams& streams) {
+        checkReturned(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+        try {
+            const std::array<int, 3> sources{streams.input, streams.output, streams.error};
+            for (int target = 0; target < 3; ++target) {
+                const int source = sources.at(static_cast<std::size_t>(target));
+                checkReturned(source == -1
+                                  ? posix_spawn_file_actions_addclose(&actions, target)
+                                  : posix_spawn_file_actions_adddup2(&actions, source, target),
+                              "posix_spawn_file_actions_add");
+            }
+#ifndef POSIX_SPAWN_CLOEXEC_DEFAULT
+            constexpr int firstAbove = 3;
+            checkReturned(posix_spawn_file_actions_addclosefrom_np(&actions, firstAbove),
+                          "posix_spawn_file_actions_addclosefrom_np");
+#endif
+        } catch (...) {
+            posix_spawn_file_actions_destroy(&actions);
+            throw;
         }
-        arguments.push_back(nullptr);
-
-        std::vector<std::string> inheritedEnvironment;
-        for (char** variable = environ; *variable != nullptr; ++variable) {
-            inheritedEnvironment.emplace_back(*variable);
-        }
-        environmentTexts = childEnvironment(inheritedEnvironment, command.leakCheck);
-        for (std::string& text : environmentTexts) {
-            environment.push_back(text.data());
-        }
-        environment.push_back(nullptr);
     }
-    ~ChildPlan() = default;
+    ~FileActions() {
+        posix_spawn_file_actions_destroy(&actions);
+    }
 
-    ChildPlan(const ChildPlan&) = delete;
-    ChildPlan& operator=(const ChildPlan&) = delete;
-    ChildPlan(ChildPlan&&) = delete;
-    ChildPlan& operator=(ChildPlan&&) = delete;
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    FileActions(FileActions&&) = delete;
+    FileActions& operator=(FileActions&&) = delete;
 
-    ChildStreams streams;
-    std::vector<std::string> argumentTexts;
-    std::vector<char*> arguments;
-    std::vector<std::string> environmentTexts;
-    std::vector<char*> environment;
-    // Listed last, just before fork, so that every descriptor the runner opened is in it.
-    std::optional<std::vector<int>> inherited;
-    long descriptorLimit;
+    const posix_spawn_file_actions_t* get() const {
+        return &actions;
+    }
+
+private:
+    posix_spawn_file_actions_t actions{};
 };
 
-// What a child that could not run the program exits with, as a shell does.
-constexpr int cannotRun = 127;
-
-// Between fork and exec: writes which call failed, and why, to the test's report pipe, then ends.
-[[noreturn]] void failInChild(int report, const char* call) {
-    const int cause = errno;
-    const char* reason = std::strerror(cause);
-    for (const char* part : {call, ": ", reason, "\n"}) {
-        // Nothing is left to tell if the report itself cannot be written.
-        if (write(report, part, std::strlen(part)) == -1) {
-            break;
+// A blocked or ignored signal stays so across exec: the child starts with an empty mask and every
+// signal at its default.
+class CleanSignals {
+public:
+    CleanSignals() {
+        checkReturned(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
+        try {
+            sigset_t none;
+            sigemptyset(&none);
+            checkReturned(posix_spawnattr_setsigmask(&attributes, &none),
+                          "posix_spawnattr_setsigmask");
+            sigset_t all;
+            sigfillset(&all);
+            // The two whose dispositions cannot be changed.
+            sigdelset(&all, SIGKILL);
+            sigdelset(&all, SIGSTOP);
+            checkReturned(posix_spawnattr_setsigdefault(&attributes, &all),
+                          "posix_spawnattr_setsigdefault");
+            int flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#ifdef POSIX_SPAWN_CLOEXEC_DEFAULT
+            flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;
+#endif
+            checkReturned(posix_spawnattr_setflags(&attributes, static_cast<short>(flags)),
+                          "posix_spawnattr_setflags");
+        } catch (...) {
+            posix_spawnattr_destroy(&attributes);
+            throw;
         }
     }
-    _exit(cannotRun);
+    ~CleanSignals() {
+        posix_spawnattr_destroy(&attributes);
+    }
+
+    CleanSignals(const CleanSignals&) = delete;
+    CleanSignals& operator=(const CleanSignals&) = delete;
+    CleanSignals(CleanSignals&&) = delete;
+    CleanSignals& operator=(CleanSignals&&) = delete;
+
+    const posix_spawnattr_t* get() const {
+        return &attributes;
+    }
+
+private:
+    posix_spawnattr_t attributes{};
+};
+
+// The C strings exec takes, pointing into texts, ended by a null pointer.
+std::vector<char*> pointersInto(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
-// The steps of the child between fork and exec. They make only system calls, each checked, and
-// report a failure through the report pipe.
-
-// Places the streams as 0, 1 and 2. Every descriptor the child still needs is first copied above
-// 2, so that placing one stream cannot close or overwrite the source of another, nor the report
-// pipe. Returns where the report pipe now is.
-int placeStreams(const ChildStreams& streams, int report) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
-    const int movedReport = fcntl(report, F_DUPFD_CLOEXEC, 3);
-    if (movedReport == -1) {
-        failInChild(report, "fcntl F_DUPFD_CLOEXEC");
-    }
-    std::array<int, 3> sources{streams.input, streams.output, streams.error};
-    for (int& source : sources) {
-        if (source != -1) {
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as above.
-            source = fcntl(source, F_DUPFD_CLOEXEC, 3);
-            if (source == -1) {
-                failInChild(movedReport, "fcntl F_DUPFD_CLOEXEC");
-            }
-        }
-    }
-    for (int target = 0; target < 3; ++target) {
-        const int source = sources.at(static_cast<std::size_t>(target));
-        if (source == -1) {
-            if (close(target) == -1 && errno != EBADF) {
-                failInChild(movedReport, "close");
-            }
-        } else if (dup2(source, target) == -1) {
-            failInChild(movedReport, "dup2");
-        }
-    }
-    return movedReport;
+// Whether this process runs under valgrind, which preloads its core library into every program it
+// runs.
+bool underValgrind() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    return preloaded != nullptr && std::strstr(preloaded, "vgpreload_core") != nullptr;
 }
 
-// Whatever the test process inherited or opened stays behind: only 0, 1 and 2 pass the exec.
-void closeInherited(const ChildPlan& plan, int report) {
-    const auto closeOne = [report](int descriptor) {
-        if (descriptor != report && close(descriptor) == -1 && errno != EBADF) {
-            failInChild(report, "close");
-        }
-    };
-    if (plan.inherited) {
-        for (const int descriptor : *plan.inherited) {
-            closeOne(descriptor);
-        }
-    } else {
-        for (int descriptor = 3; descriptor < plan.descriptorLimit; ++descriptor) {
-            closeOne(descriptor);
-        }
-    }
-}
-
-// A blocked or ignored signal stays so across exec: the program starts with neither.
-void resetSignals(int report) {
-    sigset_t nothing;
-    sigemptyset(&nothing);
-    if (sigprocmask(SIG_SETMASK, &nothing, nullptr) == -1) {
-        failInChild(report, "sigprocmask");
-    }
-    struct sigaction defaultAction {};
-    defaultAction.sa_handler = SIG_DFL; // NOLINT(cppcoreguidelines-pro-type-union-access)
-    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
-        // SIGKILL, SIGSTOP and the signals a C library keeps for itself refuse with EINVAL.
-        if (sigaction(signalNumber, &defaultAction, nullptr) == -1 && errno != EINVAL) {
-            failInChild(report, "sigaction");
-        }
-    }
-}
-
-void limitFileSize(const ChildStreams& streams, int report) {
-    const auto bytes = static_cast<rlim_t>(streams.fileSizeLimit);
-    const rlimit both{bytes, bytes};
-    if (setrlimit(RLIMIT_FSIZE, &both) == -1) {
-        failInChild(report, "setrlimit RLIMIT_FSIZE");
-    }
-    struct sigaction ignore {};
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
-    ignore.sa_handler = SIG_IGN;
-    if (sigaction(SIGXFSZ, &ignore, nullptr) == -1) {
-        failInChild(report, "sigaction SIGXFSZ");
-    }
-}
-
-[[noreturn]] void becomeProgram(const ChildPlan& plan, int report) {
-    const int movedReport = placeStreams(plan.streams, report);
-    closeInherited(plan, movedReport);
-    resetSignals(movedReport);
-    if (plan.streams.fileSizeLimit != 0) {
-        limitFileSize(plan.streams, movedReport);
-    }
-    execve(plan.arguments.front(), plan.arguments.data(), plan.environment.data());
-    failInChild(movedReport, "execve");
+// Whether a signal reads as ignored because the tool that runs the program keeps it for itself, not
+// because a parent set it so: valgrind keeps the last real-time signal.
+bool keptByTheTool(int signalNumber) {
+#ifdef SIGRTMAX
+    return underValgrind() && signalNumber == SIGRTMAX;
+#else
+    static_cast<void>(signalNumber);
+    return false;
+#endif
 }
 
 // How often the child's state is looked at while the test waits on it.
 constexpr std::chrono::milliseconds pollingInterval(10);
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 // One started program, killed and reaped by the destructor if it still runs.
 class Child {
 public:
-    Child(const Command& command, const ChildStreams& streams, std::chrono::milliseconds guard)
-        : path(command.path) {
-        prepareTestProcess();
-        Pipe report;
-        ChildPlan plan(command, streams);
-        plan.inherited = openDescriptorsAbove2();
-        id = fork(); // NOLINT(cppcoreguidelines-prefer-member-initializer): after the plan.
-        checkErrno(id, "fork");
-        if (id == 0) {
-            becomeProgram(plan, report.writeEnd.get());
+    // Returns once the program runs; posix_spawn itself reports an exec that failed, and reaps
+    // what it started for it.
+    Child(const Command& command, const ChildStreams& streams) : path(command.path) {
+        std::vector<std::string> argumentTexts{command.path};
+        argumentTexts.insert(argumentTexts.end(), command.arguments.begin(),
+                             command.arguments.end());
+        std::vector<std::string> inherited;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            inherited.emplace_back(*variable);
         }
-        report.writeEnd.close();
-        const std::string failure = readReport(report.readEnd.get(), guard);
-        if (!failure.empty()) {
-            waitWithin(guard);
-            throw std::runtime_error("cannot start " + path + ": " + failure);
+        std::vector<std::string> environmentTexts = childEnvironment(inherited, command.leakCheck);
+        const std::vector<char*> arguments = pointersInto(argumentTexts);
+        const std::vector<char*> environment = pointersInto(environmentTexts);
+        const FileActions actions(streams);
+        const CleanSignals signals;
+        const int failure = posix_spawn(&id, path.c_str(), actions.get(), signals.get(),
+                                        arguments.data(), environment.data());
+        if (failure != 0) {
+            throw std::runtime_error("cannot start " + path + ": " +
+                                     withReason("posix_spawn", failure));
         }
     }
 
     ~Child() {
         if (!status) {
             kill(id, SIGKILL);
-            try {
-                waitWithin(hangGuard);
-            } catch (const std::runtime_error&) {
-                // A destructor can only give up: the test has already failed.
-            }
+            reapKilled();
         }
     }
 
@@ -387,9 +371,8 @@ public:
         return status.has_value();
     }
 
-    // The wait status once the program has ended, or nothing while it still runs after bound.
-    std::optional<int> waitWithin(std::chrono::milliseconds bound) {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
+    // The wait status once the program has ended, or nothing while it still runs at the deadline.
+    std::optional<int> waitUntil(Deadline deadline) {
         while (!hasEnded()) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 return std::nullopt;
@@ -399,10 +382,10 @@ public:
         return status;
     }
 
-    // The wait status, within the guard; after it, the program is killed and reaped, and this
-    // throws.
-    int statusWithin(std::chrono::milliseconds guard) {
-        if (const std::optional<int> ended = waitWithin(guard)) {
+    // The wait status, by the deadline of the guard; after it, the program is killed and reaped,
+    // and this throws.
+    int statusBy(Deadline deadline, std::chrono::milliseconds guard) {
+        if (const std::optional<int> ended = waitUntil(deadline)) {
             return *ended;
         }
         killAndThrow(path + " still ran after the guard of " + asSeconds(guard));
@@ -410,46 +393,17 @@ public:
 
     [[noreturn]] void killAndThrow(const std::string& what) {
         checkErrno(kill(id, SIGKILL), "kill");
-        if (!waitWithin(hangGuard)) {
-            throw std::runtime_error(what + "; it was killed, but never ended");
-        }
+        reapKilled();
         throw std::runtime_error(what + "; it was killed and reaped");
     }
 
 private:
-    // The child's report: empty once exec has closed the pipe, a line when setup failed.
-    std::string readReport(int readEnd, std::chrono::milliseconds guard) {
-        const auto deadline = std::chrono::steady_clock::now() + guard;
-        std::string text;
-        constexpr std::size_t longestReport = 256;
-        std::array<char, longestReport> buffer{};
-        for (;;) {
-            pollfd readable{readEnd, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            const int ready =
-                poll(&readable, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
-            if (ready == -1 && errno == EINTR) {
-                continue;
-            }
-            checkErrno(ready, "poll");
-            if (ready == 0) {
-                killAndThrow(path + " neither started nor failed within the guard of " +
-                             asSeconds(guard));
-            }
-            const ssize_t count = read(readEnd, buffer.data(), buffer.size());
-            if (count == -1 && errno == EINTR) {
-                continue;
-            }
-            checkErrno(count, "read");
-            if (count == 0) {
-                while (!text.empty() && text.back() == '\n') {
-                    text.pop_back();
-                }
-                return text;
-            }
-            text.append(buffer.data(), static_cast<std::size_t>(count));
+    // No program can refuse SIGKILL: the wait after it is the system's alone.
+    void reapKilled() {
+        int reaped = 0;
+        while (waitpid(id, &reaped, 0) == -1 && errno == EINTR) {
         }
+        status = reaped;
     }
 
     std::string path;
@@ -472,21 +426,28 @@ constexpr int receiveSpace = 1 << 16;
 } // namespace
 
 ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup) {
-    return runProgram(command, input, setup, OutputSetup{});
+    return runProgram(command, input, setup, StandardOutput::Captured);
 }
 
 std::string asStandardOutputCarries(const std::string& text) {
     return text;
 }
 
-ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup,
-                      const OutputSetup& output) {
-    ChildStreams streams;
-    streams.fileSizeLimit = output.fileSizeLimit;
+std::optional<std::string> whyStartFailuresGoUnseen() {
+    if (underValgrind()) {
+        return "valgrind runs posix_spawn's child as a plain fork, so an exec's error never "
+               "reaches the runner";
+    }
+    return std::nullopt;
+}
 
-    // The input fits in the pipe, so the whole of it is written before the program starts.
+ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup,
+                      StandardOutput output) {
+    const std::chrono::milliseconds guard = scaledGuard(setup.guard);
+    ChildStreams streams;
+
     Pipe inputPipe;
-    writeAll(inputPipe.writeEnd.get(), input, "write to the program's input");
+    fillWithoutWaiting(inputPipe.writeEnd, input);
     inputPipe.writeEnd.close();
     if (!setup.inputClosed) {
         streams.input = inputPipe.readEnd.get();
@@ -495,7 +456,7 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
     const CapturedFile capturedOutput;
     Pipe unreadPipe;
     Descriptor fullDevice;
-    switch (output.output) {
+    switch (output) {
     case StandardOutput::Captured:
         streams.output = capturedOutput.get();
         break;
@@ -507,7 +468,7 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
         break;
     case StandardOutput::FullDevice: {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
-        const int opened = open("/dev/full", O_WRONLY);
+        const int opened = open("/dev/full", O_WRONLY | O_CLOEXEC);
         checkErrno(opened, "open /dev/full");
         fullDevice.reset(opened);
         streams.output = fullDevice.get();
@@ -518,8 +479,8 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
     const CapturedFile capturedError;
     streams.error = capturedError.get();
 
-    Child child(command, streams, setup.guard);
-    const int status = child.statusWithin(setup.guard);
+    Child child(command, streams);
+    const int status = child.statusBy(std::chrono::steady_clock::now() + guard, guard);
 
     ProgramRun run;
     run.exitCode = exitCodeOf(status);
@@ -535,16 +496,41 @@ bool hasFullDevice() {
     return access("/dev/full", W_OK) == 0;
 }
 
+bool fullDeviceIsPromised() {
+#ifdef __linux__
+    return true;
+#else
+    return false;
+#endif
+}
+
+void prepareTestProcess() {
+    struct sigaction childAction {};
+    checkErrno(sigaction(SIGCHLD, nullptr, &childAction), "sigaction SIGCHLD");
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast): SIG_IGN is a cast in the headers.
+    if (childAction.sa_handler == SIG_IGN || (childAction.sa_flags & SA_NOCLDWAIT) != 0) {
+        struct sigaction defaultAction {};
+        defaultAction.sa_handler = SIG_DFL; // NOLINT(cppcoreguidelines-pro-type-union-access)
+        checkErrno(sigaction(SIGCHLD, &defaultAction, nullptr), "sigaction SIGCHLD");
+    }
+    struct sigaction ignore {};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
+    ignore.sa_handler = SIG_IGN;
+    checkErrno(sigaction(SIGPIPE, &ignore, nullptr), "sigaction SIGPIPE");
+}
+
 std::string inheritedState() {
-    std::string state = "descriptors above 2:";
-    const std::optional<std::vector<int>> open = openDescriptorsAbove2();
-    if (!open) {
-        return "descriptors above 2: cannot list /dev/fd\n";
+    // Asked of each number in turn, so that no /dev/fd or /proc is needed; no descriptor is
+    // numbered at or above the limit.
+    const long limit = sysconf(_SC_OPEN_MAX);
+    checkErrno(limit, "sysconf _SC_OPEN_MAX");
+    std::string descriptors;
+    for (long descriptor = 3; descriptor < limit; ++descriptor) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
+        if (fcntl(static_cast<int>(descriptor), F_GETFD) != -1) {
+            descriptors += " " + std::to_string(descriptor);
+        }
     }
-    for (const int descriptor : *open) {
-        state += " " + std::to_string(descriptor);
-    }
-    state += open->empty() ? " none\n" : "\n";
 
     sigset_t blocked;
     checkErrno(sigprocmask(SIG_BLOCK, nullptr, &blocked), "sigprocmask");
@@ -557,37 +543,42 @@ std::string inheritedState() {
         struct sigaction action {};
         if (sigaction(signalNumber, nullptr, &action) == 0 &&
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,cppcoreguidelines-pro-type-union-access)
-            action.sa_handler == SIG_IGN) {
+            action.sa_handler == SIG_IGN && !keptByTheTool(signalNumber)) {
             ignoredSignals += " " + std::to_string(signalNumber);
         }
     }
-    state += "blocked signals:" + (blockedSignals.empty() ? " none" : blockedSignals) + "\n";
-    state += "ignored signals:" + (ignoredSignals.empty() ? " none" : ignoredSignals) + "\n";
-    return state;
+    const auto orNone = [](const std::string& numbers) {
+        return numbers.empty() ? std::string(" none") : numbers;
+    };
+    return "descriptors above 2:" + orNone(descriptors) +
+           "\nblocked signals:" + orNone(blockedSignals) +
+           "\nignored signals:" + orNone(ignoredSignals) + "\n";
 }
 
 struct WatchedProgram::State {
     Pipe input;
-    Descriptor outputSocket;
-    Descriptor programsSocket;
+    DatagramSocketPair sockets;
     CapturedFile error;
+    // Declared last, so that the program is killed and reaped before its descriptors close.
     std::optional<Child> child;
+    std::chrono::milliseconds guard{};
+    Deadline deadline;
 };
 
-WatchedProgram::WatchedProgram(const Command& command) : state(std::make_unique<State>()) {
-    std::array<int, 2> sockets{};
-    checkErrno(socketpair(AF_UNIX, SOCK_DGRAM, 0, sockets.data()), "socketpair");
-    state->outputSocket.reset(sockets[0]);
-    state->programsSocket.reset(sockets[1]);
-    checkErrno(setsockopt(state->programsSocket.get(), SOL_SOCKET, SO_SNDBUF, &largestWrite,
-                          sizeof largestWrite),
-               "setsockopt SO_SNDBUF");
-    checkErrno(setsockopt(state->outputSocket.get(), SOL_SOCKET, SO_RCVBUF, &receiveSpace,
-                          sizeof receiveSpace),
-               "setsockopt SO_RCVBUF");
+WatchedProgram::WatchedProgram(const Command& command, std::chrono::milliseconds guard)
+    : state(std::make_unique<State>()) {
+    state->guard = scaledGuard(guard);
+    const Descriptor& outputSocket = state->sockets.watchingEnd;
+    Descriptor& programsSocket = state->sockets.programsEnd;
+    checkErrno(
+        setsockopt(programsSocket.get(), SOL_SOCKET, SO_SNDBUF, &largestWrite, sizeof largestWrite),
+        "setsockopt SO_SNDBUF");
+    checkErrno(
+        setsockopt(outputSocket.get(), SOL_SOCKET, SO_RCVBUF, &receiveSpace, sizeof receiveSpace),
+        "setsockopt SO_RCVBUF");
     int granted = 0;
     socklen_t size = sizeof granted;
-    checkErrno(getsockopt(state->outputSocket.get(), SOL_SOCKET, SO_RCVBUF, &granted, &size),
+    checkErrno(getsockopt(outputSocket.get(), SOL_SOCKET, SO_RCVBUF, &granted, &size),
                "getsockopt SO_RCVBUF");
     if (granted < receiveSpace) {
         throw std::runtime_error("the system grants the watching socket only " +
@@ -596,21 +587,21 @@ WatchedProgram::WatchedProgram(const Command& command) : state(std::make_unique<
 
     ChildStreams streams;
     streams.input = state->input.readEnd.get();
-    streams.output = state->programsSocket.get();
+    streams.output = programsSocket.get();
     streams.error = state->error.get();
-    state->child.emplace(command, streams, hangGuard);
+    state->child.emplace(command, streams);
+    state->deadline = std::chrono::steady_clock::now() + state->guard;
     state->input.readEnd.close();
-    state->programsSocket.close();
+    programsSocket.close();
 }
 
 WatchedProgram::~WatchedProgram() = default;
 
-std::optional<std::string> WatchedProgram::nextWrite(std::chrono::milliseconds guard) {
-    const auto deadline = std::chrono::steady_clock::now() + guard;
+std::optional<std::string> WatchedProgram::nextWrite() {
+    const int outputSocket = state->sockets.watchingEnd.get();
     std::vector<char> message(largestWrite);
     const auto receive = [&]() -> std::optional<std::string> {
-        const ssize_t size =
-            recv(state->outputSocket.get(), message.data(), message.size(), MSG_DONTWAIT);
+        const ssize_t size = recv(outputSocket, message.data(), message.size(), MSG_DONTWAIT);
         if (size == -1 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             return std::nullopt;
         }
@@ -625,11 +616,11 @@ std::optional<std::string> WatchedProgram::nextWrite(std::chrono::milliseconds g
         if (state->child->hasEnded()) {
             return receive();
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (std::chrono::steady_clock::now() >= state->deadline) {
             state->child->killAndThrow("no write and no end of the program within the guard of " +
-                                       asSeconds(guard));
+                                       asSeconds(state->guard));
         }
-        pollfd readable{state->outputSocket.get(), POLLIN, 0};
+        pollfd readable{outputSocket, POLLIN, 0};
         poll(&readable, 1, static_cast<int>(pollingInterval.count()));
     }
 }
@@ -639,14 +630,15 @@ void WatchedProgram::typeInput(const std::string& text) const {
 }
 
 std::optional<int> WatchedProgram::exitCodeWithin(std::chrono::milliseconds bound) {
-    if (const std::optional<int> status = state->child->waitWithin(bound)) {
+    if (const std::optional<int> status =
+            state->child->waitUntil(std::chrono::steady_clock::now() + bound)) {
         return exitCodeOf(*status);
     }
     return std::nullopt;
 }
 
-int WatchedProgram::exitCode(std::chrono::milliseconds guard) {
-    return exitCodeOf(state->child->statusWithin(guard));
+int WatchedProgram::exitCode() {
+    return exitCodeOf(state->child->statusBy(state->deadline, state->guard));
 }
 
 std::string WatchedProgram::standardError() const {

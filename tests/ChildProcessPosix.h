@@ -3,14 +3,13 @@
 #include "tests/ChildProcess.h"
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-// What only POSIX lets a test hand a child: closed or unwritable standard output, a limit on the
-// size of the files it writes, and a socket that keeps each of its writes apart while its standard
-// input stays open. The promises of tests/ChildProcess.h hold here too.
+// What only POSIX lets a test hand a child: closed or unwritable standard output, and a socket
+// that keeps each of its writes apart while its standard input stays open. The promises of
+// tests/ChildProcess.h hold here too.
 
 enum class StandardOutput {
     Captured,
@@ -20,27 +19,30 @@ enum class StandardOutput {
     FullDevice,
 };
 
-struct OutputSetup {
-    StandardOutput output = StandardOutput::Captured;
-    // The most bytes the child may write to any file, 0 for no limit. With SIGXFSZ ignored, a write
-    // past the limit fails with "File too large" instead of ending the child.
-    std::uintmax_t fileSizeLimit = 0;
-};
-
 // As runProgram in tests/ChildProcess.h, with standard output set up as output says.
 ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup,
-                      const OutputSetup& output);
+                      StandardOutput output);
 
 // Whether this system has the device that StandardOutput::FullDevice opens.
 bool hasFullDevice();
 
+// Whether every system of this kind has that device, as every Linux system does: there a case that
+// needs it fails, instead of being skipped, when hasFullDevice says no.
+bool fullDeviceIsPromised();
+
+// Sets the test process up once, before any test, as the runner needs it: the system keeps its
+// children's exit statuses (SIGCHLD at its default, not ignored) and a write to a child that has
+// gone fails with EPIPE instead of ending the test process (SIGPIPE ignored).
+void prepareTestProcess();
+
 // A running program whose standard input is a pipe the test holds open, whose standard output is
 // one end of a socket pair of datagrams, so that every write the program makes arrives as one
-// message, and whose standard error is captured. The program is killed and reaped if it still runs
-// when this is destroyed.
+// message, and whose standard error is captured. The whole run, every wait in it, is bounded by
+// one guard (scaled, see scaledGuard) that starts once the program has started. The program is
+// killed and reaped if it still runs when this is destroyed.
 class WatchedProgram {
 public:
-    explicit WatchedProgram(const Command& command);
+    explicit WatchedProgram(const Command& command, std::chrono::milliseconds guard = hangGuard);
     ~WatchedProgram();
 
     WatchedProgram(const WatchedProgram&) = delete;
@@ -49,19 +51,19 @@ public:
     WatchedProgram& operator=(WatchedProgram&&) = delete;
 
     // The program's next write, or nothing once it has ended and every write has been read. Throws,
-    // having killed the program, when neither happens within the guard.
-    std::optional<std::string> nextWrite(std::chrono::milliseconds guard = hangGuard);
+    // having killed the program, when neither happens before the guard runs out.
+    std::optional<std::string> nextWrite();
 
     // Throws when the program no longer reads its input.
     void typeInput(const std::string& text) const;
 
     // The exit code once the program has ended (-1 when a signal ended it), or nothing while it
-    // still runs after bound. The program is left running.
+    // still runs after bound, which is not scaled: the program is left running.
     std::optional<int> exitCodeWithin(std::chrono::milliseconds bound);
 
-    // The exit code once the program has ended. Throws, having killed the program, when it still
-    // runs after the guard.
-    int exitCode(std::chrono::milliseconds guard = hangGuard);
+    // The exit code once the program has ended (-1 when a signal ended it). Throws, having killed
+    // the program, when it still runs as the guard runs out.
+    int exitCode();
 
     // Everything the program has written to its standard error so far.
     std::string standardError() const;

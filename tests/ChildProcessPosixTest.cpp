@@ -1,17 +1,24 @@
 // What the process runner promises where POSIX is: a clean start whatever the test process
-// inherited, and the same bounded waits for a watched program. The build compiles this file only
-// where POSIX is.
+// inherited, every process it started reaped, an exact report of a failed start, and the same
+// bounded waits for a watched program. The build compiles this file only where POSIX is.
 
 #include "tests/ChildProcessPosix.h"
+#include "tests/EndsAtTheGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -20,17 +27,81 @@ Command misbehaving(const char* misbehaviour) {
     return {MISBEHAVING_PROGRAM_PATH, {misbehaviour}, LeakCheck::On};
 }
 
-// The test process made as untidy as a careless parent leaves it: a descriptor far above 2 that is
-// not close-on-exec, SIGPIPE and SIGUSR1 blocked, SIGUSR2 and SIGCHLD ignored. Put back afterwards.
+// Whether the test process has a child, running or ended and unreaped: once a run is over, it
+// must have none.
+bool hasChild() {
+    return waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+}
+
+// An environment variable set for as long as this lives; what it was is put back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* variableName, const std::string& value) : name(variableName) {
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
+        if (const char* original = std::getenv(name)) {
+            originalValue = original;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (originalValue) {
+            setenv(name, originalValue->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ScopedVariable(ScopedVariable&&) = delete;
+    ScopedVariable& operator=(ScopedVariable&&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> originalValue;
+};
+
+// The test process made as untidy as a careless parent leaves it: standard input closed, so that
+// the runner's own descriptors could land on 0; a descriptor far above 2 that is not
+// close-on-exec; SIGPIPE and SIGUSR1 blocked; SIGUSR2 and SIGCHLD ignored, and then set up as
+// the test environment sets up a test process that inherited all this. Put back afterwards.
 class UntidyTestProcess : public testing::Test {
 protected:
     void SetUp() override {
+        closeStandardInput();
+        openStrayDescriptor();
+        setSignalsAside();
+        prepareTestProcess();
+    }
+
+    void TearDown() override {
+        close(strayDescriptor);
+        dup2(savedInput, 0);
+        close(savedInput);
+        sigprocmask(SIG_SETMASK, &originalMask, nullptr);
+        sigaction(SIGUSR2, &originalUsr2, nullptr);
+        sigaction(SIGCHLD, &originalChild, nullptr);
+    }
+
+    static constexpr int strayDescriptor = 251;
+
+private:
+    void closeStandardInput() {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
+        savedInput = fcntl(0, F_DUPFD_CLOEXEC, 3);
+        ASSERT_NE(savedInput, -1);
+        ASSERT_EQ(close(0), 0);
+    }
+
+    static void openStrayDescriptor() {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
         const int opened = open("/dev/null", O_RDONLY);
         ASSERT_NE(opened, -1);
         ASSERT_EQ(dup2(opened, strayDescriptor), strayDescriptor);
         close(opened);
+    }
 
+    void setSignalsAside() {
         sigset_t blocked;
         sigemptyset(&blocked);
         sigaddset(&blocked, SIGPIPE);
@@ -44,16 +115,7 @@ protected:
         ASSERT_EQ(sigaction(SIGCHLD, &ignore, &originalChild), 0);
     }
 
-    void TearDown() override {
-        close(strayDescriptor);
-        sigprocmask(SIG_SETMASK, &originalMask, nullptr);
-        sigaction(SIGUSR2, &originalUsr2, nullptr);
-        sigaction(SIGCHLD, &originalChild, nullptr);
-    }
-
-    static constexpr int strayDescriptor = 251;
-
-private:
+    int savedInput = -1;
     sigset_t originalMask{};
     struct sigaction originalUsr2 {};
     struct sigaction originalChild {};
@@ -64,33 +126,168 @@ constexpr const char* cleanStart = "descriptors above 2: none\n"
                                    "blocked signals: none\n"
                                    "ignored signals: none\n";
 
+TEST_F(UntidyTestProcess, InheritedStateSeesTheStrayDescriptorAndTheSignalsSetAside) {
+    const std::string state = inheritedState();
+    const auto listed = [&state](const std::string& line, int number) {
+        const std::size_t start = state.find(line + ":");
+        const std::size_t end = state.find('\n', start);
+        return start != std::string::npos &&
+               (state.substr(start, end - start) + " ").find(" " + std::to_string(number) + " ") !=
+                   std::string::npos;
+    };
+    EXPECT_TRUE(listed("descriptors above 2", strayDescriptor)) << state;
+    EXPECT_TRUE(listed("blocked signals", SIGUSR1)) << state;
+    EXPECT_TRUE(listed("ignored signals", SIGUSR2)) << state;
+}
+
 TEST_F(UntidyTestProcess, ChildStartsWithOnlyTheStandardStreamsAndNoSignalsSetAside) {
     const ProgramRun run = runProgram(misbehaving("inherited"), "");
     EXPECT_EQ(run.standardOutput, cleanStart);
-    EXPECT_EQ(run.exitCode, 0) << "reaped with SIGCHLD ignored";
+    EXPECT_EQ(run.exitCode, 0) << "reaped with SIGCHLD ignored before the set-up";
+    EXPECT_EQ(run.standardError, "");
+}
+
+TEST_F(UntidyTestProcess, ChildStreamsAreTheirOwnWithTheTestProcessInputClosed) {
+    const ProgramRun run = runProgram(misbehaving("read-input"), "four");
+    EXPECT_EQ(run.standardOutput, "read 4 bytes, then end of input\n");
     EXPECT_EQ(run.standardError, "");
 }
 
 TEST_F(UntidyTestProcess, WatchedChildStartsTheSame) {
     WatchedProgram program(misbehaving("inherited"));
     EXPECT_EQ(program.nextWrite().value_or("(no write)"), cleanStart);
-    EXPECT_EQ(program.exitCode(), 0) << "reaped with SIGCHLD ignored";
+    EXPECT_EQ(program.exitCode(), 0) << "reaped with SIGCHLD ignored before the set-up";
 }
 
-// As in ChildProcessTest: any guard shows that the wait stops.
-constexpr std::chrono::milliseconds shortGuard(500);
-
-TEST(WatchedProgramTest, HangIsKilledAtTheGuard) {
-    WatchedProgram program(misbehaving("hang"));
-    EXPECT_EQ(program.nextWrite(), "hanging\n");
+TEST(ChildProcessStartTest, FailedStartReportsTheCallAndItsErrorAndLeavesNoProcess) {
+    if (const auto why = whyStartFailuresGoUnseen()) {
+        GTEST_SKIP() << *why;
+    }
+    const std::string missing = MISBEHAVING_PROGRAM_PATH ".missing";
     try {
-        program.nextWrite(shortGuard);
-        ADD_FAILURE() << "a write arrived from a program that hangs";
+        runProgram({missing, {}, LeakCheck::On}, "");
+        ADD_FAILURE() << "the run returned instead of failing";
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "no write and no end of the program within the guard of 0.5 s; it was killed "
-                  "and reaped");
+                  "cannot start " + missing + ": posix_spawn: " + std::strerror(ENOENT));
     }
+    EXPECT_FALSE(hasChild()) << "the failed start left a process unreaped";
+}
+
+TEST(ChildProcessStartTest, InputLargerThanThePipeIsRefusedBeforeTheProgramStarts) {
+    const std::string tooMuch(std::size_t{1} << 24, 'x');
+    try {
+        runProgram(misbehaving("read-input"), tooMuch);
+        ADD_FAILURE() << "the run returned instead of refusing the input";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "the input, " + std::to_string(tooMuch.size()) +
+                                                 " bytes, is more than the program's input pipe "
+                                                 "holds");
+    }
+    EXPECT_FALSE(hasChild());
+}
+
+TEST(ChildProcessEndTest, SignalledProgramHasExitCodeMinusOneAndItsSignal) {
+    const ProgramRun run = runProgram(misbehaving("terminate"), "");
+    EXPECT_EQ(run.exitCode, -1) << "a signal ended the program: it has no exit code of its own";
+    EXPECT_EQ(run.terminatingSignal, SIGTERM);
+    EXPECT_EQ(run.standardOutput, "terminating\n");
+
+    WatchedProgram watched(misbehaving("terminate"));
+    EXPECT_EQ(watched.nextWrite(), "terminating\n");
+    EXPECT_EQ(watched.exitCode(), -1) << "a signal ended the watched program";
+}
+
+TEST(ChildProcessEndTest, HangKilledAtTheGuardIsReaped) {
+    RunSetup setup;
+    setup.guard = std::chrono::milliseconds(1);
+    EXPECT_THROW(runProgram(misbehaving("hang"), "", setup), std::runtime_error);
+    EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
+}
+
+// The environment's multiplier stretches every guard, and the message names the guard as applied.
+TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
+    const ScopedVariable multiplier(timeoutMultiplierVariable, "2");
+    RunSetup setup;
+    setup.guard = timedGuard();
+    const std::chrono::milliseconds stretched = 2 * setup.guard;
+    EXPECT_EQ(scaledGuard(setup.guard), stretched);
+    const auto start = std::chrono::steady_clock::now();
+    std::string failure;
+    try {
+        runProgram(misbehaving("hang"), "", setup);
+    } catch (const std::runtime_error& error) {
+        failure = error.what();
+    }
+    EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, stretched));
+    EXPECT_EQ(failure, MISBEHAVING_PROGRAM_PATH " still ran after the guard of " +
+                           asSeconds(stretched) + "; it was killed and reaped");
+}
+
+// Every file the runner captured a stream in is gone once the run is over.
+TEST(ChildProcessEndTest, CaptureFilesAreGoneAfterTheRun) {
+    std::string directory = testing::TempDir() + "pizza_party_captures.XXXXXX";
+    ASSERT_NE(mkdtemp(directory.data()), nullptr) << std::strerror(errno);
+    {
+        const ScopedVariable temporaryDirectory("TMPDIR", directory);
+        runProgram(misbehaving("complain"), "");
+        WatchedProgram watched(misbehaving("complain"));
+        watched.exitCode();
+    }
+    std::string left;
+    DIR* listing = opendir(directory.c_str());
+    ASSERT_NE(listing, nullptr);
+    while (const dirent* entry = readdir(listing)) { // NOLINT(concurrency-mt-unsafe): one thread.
+        const std::string name = static_cast<const char*>(entry->d_name);
+        if (name != "." && name != "..") {
+            left += " " + name;
+        }
+    }
+    closedir(listing);
+    rmdir(directory.c_str());
+    EXPECT_EQ(left, "") << "capture files left in " << directory;
+}
+
+// The deadline is one for the whole run: however the writes come, a program that never ends is
+// killed when it passes.
+TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
+    const std::chrono::milliseconds guard = timedGuard();
+    const auto start = std::chrono::steady_clock::now();
+    WatchedProgram program(misbehaving("hang"), guard);
+    try {
+        while (program.nextWrite()) {
+        }
+        ADD_FAILURE() << "a program that hangs ended";
+    } catch (const std::runtime_error& error) {
+        const std::chrono::milliseconds bound = scaledGuard(guard);
+        EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
+        EXPECT_EQ(std::string(error.what()),
+                  "no write and no end of the program within the guard of " + asSeconds(bound) +
+                      "; it was killed and reaped");
+    }
+    EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
+}
+
+TEST(WatchedProgramTest, DestroyingAWatchedProgramKillsAndReapsIt) {
+    {
+        WatchedProgram program(misbehaving("hang"));
+        EXPECT_EQ(program.nextWrite(), "hanging\n");
+    }
+    EXPECT_FALSE(hasChild()) << "the destructor left the program running or unreaped";
+}
+
+// The newer program's descriptors take the numbers that the older one closed after its start; an
+// older one that closed any of them again would close the newer one's.
+TEST(WatchedProgramTest, DestroyingAnOlderProgramLeavesANewerOneWorking) {
+    auto older = std::make_unique<WatchedProgram>(misbehaving("hang"));
+    WatchedProgram newer(
+        Command{MISBEHAVING_PROGRAM_PATH, {"write-and-wait", "waiting"}, LeakCheck::On});
+    older.reset();
+    EXPECT_NO_THROW({
+        EXPECT_EQ(newer.nextWrite(), "waiting");
+        newer.typeInput("x");
+        EXPECT_EQ(newer.exitCode(), 0);
+    }) << "a descriptor of the newer program was closed by the older one";
 }
 
 // Without the runner's care, SIGPIPE would end the test process here.

@@ -2,6 +2,7 @@
 // on request.
 
 #include "tests/ChildProcess.h"
+#include "tests/EndsAtTheGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -9,49 +10,34 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct Misbehaviour {
     const char* name;
-    const char* path;
     const char* argument;
-    // What the run gives, when it returns.
+    const char* input;
+    bool inputClosed;
+    // What the run gives.
     int exitCode;
     const char* standardOutput;
     const char* standardError;
-    // What runProgram throws instead, when it must; nullptr when it returns.
-    const char* failure;
 };
 
 void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) {
     *out << misbehaviour.name;
 }
 
-// A short guard: the program that hangs never ends, so any guard at all shows that the runner
-// stops waiting, kills it and reaps it.
-constexpr std::chrono::milliseconds shortGuard(500);
-
 class ChildProcessTest : public testing::TestWithParam<Misbehaviour> {};
 
 TEST_P(ChildProcessTest, RunnerReportsWhatTheProgramDid) {
     const Misbehaviour& misbehaviour = GetParam();
     RunSetup setup;
-    setup.guard = shortGuard;
-    const Command command{misbehaviour.path, {misbehaviour.argument}, LeakCheck::On};
-    if (misbehaviour.failure != nullptr) {
-        try {
-            const ProgramRun run = runProgram(command, "", setup);
-            ADD_FAILURE() << "the run returned, exit code " << run.exitCode
-                          << ", instead of failing";
-        } catch (const std::runtime_error& error) {
-            EXPECT_TRUE(std::string(error.what()).find(misbehaviour.failure) != std::string::npos)
-                << "the runner failed with: " << error.what()
-                << "\nexpected a failure with: " << misbehaviour.failure;
-        }
-        return;
-    }
-    const ProgramRun run = runProgram(command, "", setup);
+    setup.inputClosed = misbehaviour.inputClosed;
+    const ProgramRun run =
+        runProgram({MISBEHAVING_PROGRAM_PATH, {misbehaviour.argument}, LeakCheck::On},
+                   misbehaviour.input, setup);
     EXPECT_EQ(run.exitCode, misbehaviour.exitCode);
     EXPECT_EQ(run.standardOutput, asStandardOutputCarries(misbehaviour.standardOutput));
     EXPECT_EQ(run.standardError, asStandardOutputCarries(misbehaviour.standardError));
@@ -59,14 +45,105 @@ TEST_P(ChildProcessTest, RunnerReportsWhatTheProgramDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Misbehaviours, ChildProcessTest,
-    testing::Values(Misbehaviour{"Hangs", MISBEHAVING_PROGRAM_PATH, "hang", 0, "", "",
-                                 "still ran after the guard of 0.5 s; it was killed and reaped"},
-                    Misbehaviour{"EndsEarly", MISBEHAVING_PROGRAM_PATH, "end-early", 3,
-                                 "part of a li", "", nullptr},
-                    Misbehaviour{"WritesToStandardError", MISBEHAVING_PROGRAM_PATH, "complain", 0,
-                                 "", "a complaint\n", nullptr},
-                    Misbehaviour{"CannotBeStarted", MISBEHAVING_PROGRAM_PATH ".missing", "hang", 0,
-                                 "", "", "cannot start " MISBEHAVING_PROGRAM_PATH ".missing: "}),
+    testing::Values(Misbehaviour{"EndsEarly", "end-early", "", false, 3, "part of a li", ""},
+                    Misbehaviour{"WritesToStandardError", "complain", "", false, 0, "",
+                                 "a complaint\n"},
+                    Misbehaviour{"ReadsItsWholeInput", "read-input", "two\nlines\n", false, 0,
+                                 "read 10 bytes, then end of input\n", ""},
+                    Misbehaviour{"FindsItsInputClosed", "read-input", "", true, 0,
+                                 "read 0 bytes, then a failed read\n", ""}),
     [](const testing::TestParamInfo<Misbehaviour>& instance) { return instance.param.name; });
+
+// The program that hangs never ends, so any guard shows that the runner stops waiting, kills it and
+// reaps it; a guard of timedGuard's length also tells a wait that ends at its guard from one that
+// ends early or late.
+TEST(ChildProcessGuardTest, HangIsKilledAndReapedAtTheGuard) {
+    RunSetup setup;
+    setup.guard = timedGuard();
+    const std::chrono::milliseconds applied = scaledGuard(setup.guard);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const ProgramRun run =
+            runProgram({MISBEHAVING_PROGRAM_PATH, {"hang"}, LeakCheck::On}, "", setup);
+        ADD_FAILURE() << "the run returned, exit code " << run.exitCode << ", instead of failing";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, applied));
+        EXPECT_EQ(std::string(error.what()), MISBEHAVING_PROGRAM_PATH
+                                                 " still ran after the guard of " +
+                                                 asSeconds(applied) + "; it was killed and reaped");
+    }
+}
+
+TEST(ChildProcessStartTest, ProgramThatCannotBeStartedFailsTheRunNamingIt) {
+    if (const auto why = whyStartFailuresGoUnseen()) {
+        GTEST_SKIP() << *why;
+    }
+    const std::string missing = MISBEHAVING_PROGRAM_PATH ".missing";
+    try {
+        const ProgramRun run = runProgram({missing, {}, LeakCheck::On}, "");
+        ADD_FAILURE() << "the run returned, exit code " << run.exitCode << ", instead of failing";
+    } catch (const std::runtime_error& error) {
+        const std::string what = error.what();
+        EXPECT_EQ(what.rfind("cannot start " + missing + ": ", 0), 0) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << "the report is one line: " << what;
+    }
+}
+
+TEST(TimeoutMultiplierTest, StretchesEveryGuardByAWholeNumber) {
+    EXPECT_EQ(timeoutMultiplier(nullptr), 1) << "unset";
+    EXPECT_EQ(timeoutMultiplier("1"), 1);
+    EXPECT_EQ(timeoutMultiplier("20"), 20);
+}
+
+TEST(TimeoutMultiplierTest, RefusesAnythingButAWholeNumberFromOne) {
+    for (const char* bad : {"", "0", "-2", "1.5", "2x", " 3", "ten", "99999999999"}) {
+        try {
+            timeoutMultiplier(bad);
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), std::string(timeoutMultiplierVariable) +
+                                                     " must be a whole number from 1 up, not \"" +
+                                                     bad + "\"");
+        }
+    }
+}
+
+struct EnvironmentCase {
+    const char* name;
+    std::vector<std::string> inherited;
+    LeakCheck leakCheck;
+    std::vector<std::string> handed;
+};
+
+void PrintTo(const EnvironmentCase& environmentCase, std::ostream* out) {
+    *out << environmentCase.name;
+}
+
+class ChildEnvironmentTest : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(ChildEnvironmentTest, KeepsEveryVariableAndEndsTheLeakOptionsWithTheCommands) {
+    const EnvironmentCase& environmentCase = GetParam();
+    EXPECT_EQ(childEnvironment(environmentCase.inherited, environmentCase.leakCheck),
+              environmentCase.handed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, ChildEnvironmentTest,
+    testing::Values(EnvironmentCase{"WithoutAsanOptions",
+                                    {"PATH=/bin", "HOME=/root"},
+                                    LeakCheck::On,
+                                    {"PATH=/bin", "HOME=/root", "ASAN_OPTIONS=detect_leaks=1"}},
+                    EnvironmentCase{
+                        "WithAsanOptions",
+                        {"A=1", "ASAN_OPTIONS=abort_on_error=1:detect_leaks=1", "B=2"},
+                        LeakCheck::Off,
+                        {"A=1", "B=2",
+                         "ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_leaks=0"}},
+                    EnvironmentCase{"WithVariablesNamedAlike",
+                                    {"ASAN_OPTIONS_EXTRA=x", "MY_ASAN_OPTIONS=y"},
+                                    LeakCheck::Off,
+                                    {"ASAN_OPTIONS_EXTRA=x", "MY_ASAN_OPTIONS=y",
+                                     "ASAN_OPTIONS=detect_leaks=0"}}),
+    [](const testing::TestParamInfo<EnvironmentCase>& instance) { return instance.param.name; });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -151,10 +152,13 @@ private:
 } // namespace
 
 ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup) {
+    const std::chrono::milliseconds guard = scaledGuard(setup.guard);
     SECURITY_ATTRIBUTES attributes = inheritable();
     Handle inputReadEnd;
     Handle inputWriteEnd;
-    check(CreatePipe(inputReadEnd.receive(), inputWriteEnd.receive(), &attributes, 0),
+    // A pipe sized for the whole input, which is written before the program starts.
+    check(CreatePipe(inputReadEnd.receive(), inputWriteEnd.receive(), &attributes,
+                     static_cast<DWORD>(input.size())),
           "CreatePipe");
     // The test's own end must not reach the child, or the child would never see end of input.
     check(SetHandleInformation(inputWriteEnd.get(), HANDLE_FLAG_INHERIT, 0),
@@ -194,17 +198,12 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
     const Handle process(started.hProcess);
     const Handle thread(started.hThread);
 
-    const auto guard = static_cast<DWORD>(setup.guard.count());
-    if (WaitForSingleObject(process.get(), guard) == WAIT_TIMEOUT) {
+    if (WaitForSingleObject(process.get(), static_cast<DWORD>(guard.count())) == WAIT_TIMEOUT) {
         TerminateProcess(process.get(), 1);
-        const std::string what =
-            command.path + " still ran after the guard of " + asSeconds(setup.guard);
-        if (WaitForSingleObject(process.get(),
-                                static_cast<DWORD>(std::chrono::milliseconds(hangGuard).count())) !=
-            WAIT_OBJECT_0) {
-            throw std::runtime_error(what + "; it was killed, but never ended");
-        }
-        throw std::runtime_error(what + "; it was killed and reaped");
+        // Termination cannot be refused: the wait after it is the system's alone.
+        WaitForSingleObject(process.get(), INFINITE);
+        throw std::runtime_error(command.path + " still ran after the guard of " +
+                                 asSeconds(guard) + "; it was killed and reaped");
     }
     DWORD exitCode = 0;
     check(GetExitCodeProcess(process.get(), &exitCode), "GetExitCodeProcess");
@@ -225,6 +224,11 @@ std::string asStandardOutputCarries(const std::string& text) {
         carried += character;
     }
     return carried;
+}
+
+std::optional<std::string> whyStartFailuresGoUnseen() {
+    // CreateProcess itself fails for a program that cannot be started.
+    return std::nullopt;
 }
 
 std::string inheritedState() {

@@ -3,6 +3,9 @@
 //   hang         writes a line, then never ends
 //   end-early    writes part of a line and exits 3 without waiting for input
 //   complain     writes a line to standard error and exits 0
+//   terminate    writes a line, then ends by SIGTERM
+//   read-input   reads its standard input to the end and says how many bytes came, and whether
+//                the end was end of input or a failed read (as with no standard input at all)
 //   write-and-wait TEXT...
 //                writes each TEXT as one write, then waits for one character of input
 //   inherited    writes what it inherited that the runner promises it does not (see
@@ -10,15 +13,33 @@
 
 #include "tests/ChildProcess.h"
 
+#include <array>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
 
+namespace {
+
+void readInput() {
+    std::size_t bytes = 0;
+    std::array<char, BUFSIZ> buffer{};
+    for (std::size_t count = 0; (count = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0;) {
+        bytes += count;
+    }
+    std::cout << "read " << bytes << " bytes, then "
+              << (std::ferror(stdin) != 0 ? "a failed read" : "end of input") << "\n";
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const std::string misbehaviour = argc == 2 ? argv[1] : ""; // NOLINT: argv is the C interface.
     if (misbehaviour == "hang") {
-        std::cout << "hanging" << std::endl;
+        std::cout << "hanging\n" << std::flush;
         for (;;) {
             std::this_thread::sleep_for(std::chrono::hours(1));
         }
@@ -32,6 +53,15 @@ int main(int argc, char** argv) {
         std::cerr << "a complaint\n";
         return 0;
     }
+    if (misbehaviour == "terminate") {
+        std::cout << "terminating\n" << std::flush;
+        std::raise(SIGTERM);
+        return 0;
+    }
+    if (misbehaviour == "read-input") {
+        readInput();
+        return 0;
+    }
     if (argc > 2 && std::string(argv[1]) == "write-and-wait") { // NOLINT: as above.
         for (int index = 2; index < argc; ++index) {
             std::cout << argv[index] << std::flush; // NOLINT: as above.
@@ -43,7 +73,7 @@ int main(int argc, char** argv) {
         std::cout << inheritedState();
         return 0;
     }
-    std::cerr
-        << "usage: misbehaving_program hang|end-early|complain|write-and-wait TEXT...|inherited\n";
+    std::cerr << "usage: misbehaving_program "
+                 "hang|end-early|complain|terminate|read-input|write-and-wait TEXT...|inherited\n";
     return 2;
 }

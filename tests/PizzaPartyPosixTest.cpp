@@ -43,16 +43,16 @@ class PizzaPartyUnwritableOutputTest
 TEST_P(PizzaPartyUnwritableOutputTest, ExitsOneAndNamesTheWritesCause) {
     const auto& [program, unwritable] = GetParam();
     if (unwritable.output == StandardOutput::FullDevice && !hasFullDevice()) {
+        ASSERT_FALSE(fullDeviceIsPromised())
+            << "every system of this kind has /dev/full, so the case must run, not be skipped";
         GTEST_SKIP() << "this system has no /dev/full";
     }
     RunSetup setup;
     setup.inputClosed = unwritable.inputClosed;
-    OutputSetup output;
-    output.output = unwritable.output;
-    const ProgramRun run = runProgram(program.command(), "\n", setup, output);
+    const ProgramRun run = runProgram(program.command(), "\n", setup, unwritable.output);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.standardError,
-              std::string(program.messageName) + ": write error: " + unwritable.cause + "\n");
+              std::string(program.name) + ": write error: " + unwritable.cause + "\n");
 }
 
 // With standard input closed, the final read fails too, and its cause must not replace the
@@ -77,21 +77,21 @@ class PizzaPartyStreamsTest : public testing::TestWithParam<PizzaPartyProgram> {
 TEST_P(PizzaPartyStreamsTest, FailureOfOnlyThePromptsWriteIsReported) {
     const PizzaPartyProgram& program = GetParam();
     const std::string transcript = goldenTranscript();
-    OutputSetup output;
     // Every write but the last, the one that flushes the prompt, fits below the limit.
-    output.fileSizeLimit = transcript.size() - 1;
-    const ProgramRun run = runProgram(program.command(), "\n", RunSetup{}, output);
-    EXPECT_TRUE(sameText(transcript.substr(0, output.fileSizeLimit), run.standardOutput));
+    const std::size_t limit = transcript.size() - 1;
+    const Command limited{
+        FILE_SIZE_LIMIT_PATH, {std::to_string(limit), program.path}, program.leakCheck};
+    const ProgramRun run = runProgram(limited, "\n");
+    EXPECT_TRUE(sameText(transcript.substr(0, limit), run.standardOutput));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError,
-              std::string(program.messageName) + ": write error: File too large\n");
+    EXPECT_EQ(run.standardError, std::string(program.name) + ": write error: File too large\n");
 }
 
 TEST_P(PizzaPartyStreamsTest, PipeWithoutReaderEndsTheProgramBySigpipe) {
-    OutputSetup output;
-    output.output = StandardOutput::PipeWithoutReader;
-    const ProgramRun run = runProgram(GetParam().command(), "\n", RunSetup{}, output);
+    const ProgramRun run =
+        runProgram(GetParam().command(), "\n", RunSetup{}, StandardOutput::PipeWithoutReader);
     EXPECT_EQ(run.terminatingSignal, SIGPIPE);
+    EXPECT_EQ(run.exitCode, -1);
     EXPECT_EQ(run.standardError, "");
 }
 

@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 
-// The two programs that tell the pizza party: the end-to-end tests run every case for each.
+// A program that tells the pizza party: the end-to-end tests run every case for each.
 struct PizzaPartyProgram {
+    // The program's own name, which it also gives itself in its error messages.
     const char* name;
     const char* path;
-    // How the program names itself in its error messages.
-    const char* messageName;
     // The classic program releases nothing, by design, so a leak checker would report every object
-    // it made; the modern one releases everything, and any leak fails its run.
+    // it made; a program that releases everything fails its run on any leak.
     LeakCheck leakCheck;
 
     Command command() const { return {path, {}, leakCheck}; }
 };
 
+// One row for each program that tests/CMakeLists.txt lists.
 inline std::vector<PizzaPartyProgram> pizzaPartyPrograms() {
-    return {{"classic", PIZZA_PARTY_PATH, "pizza_party", LeakCheck::Off},
-            {"modern", PIZZA_PARTY_MODERN_PATH, "pizza_party_modern", LeakCheck::On}};
+    return {PIZZA_PARTY_PROGRAMS};
 }
 
 inline void PrintTo(const PizzaPartyProgram& program, std::ostream* out) {

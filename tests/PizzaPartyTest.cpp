@@ -1,5 +1,7 @@
-// The end-to-end cases every platform runs: each program, started as the user would start it,
-// prints the whole transcript and exits 0, however its standard input ends.
+// The end-to-end case every platform runs through the process runner: each program, started with
+// no standard input at all, prints the whole transcript and exits 0. With standard input a line or
+// at its end, the same holds; those runs need no runner, and are the ctest tests of
+// tests/WholeTranscript.cmake.
 
 #include "tests/ChildProcess.h"
 #include "tests/GoldenTranscript.h"
@@ -7,46 +9,28 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
-#include <tuple>
 
 namespace {
 
-struct EndOfInput {
-    const char* name;
-    const char* input;
-    bool inputClosed;
-};
+class PizzaPartyTest : public testing::TestWithParam<PizzaPartyProgram> {};
 
-void PrintTo(const EndOfInput& end, std::ostream* out) {
-    *out << end.name;
-}
-
-class PizzaPartyTest : public testing::TestWithParam<std::tuple<PizzaPartyProgram, EndOfInput>> {};
-
-TEST_P(PizzaPartyTest, PrintsTheWholeTranscriptAndExitsZero) {
-    const auto& [program, end] = GetParam();
+TEST_P(PizzaPartyTest, PrintsTheWholeTranscriptAndExitsZeroWithInputClosed) {
     const std::string expected = goldenTranscript();
     ASSERT_FALSE(expected.empty()) << "cannot read " << GOLDEN_TRANSCRIPT_PATH;
 
     RunSetup setup;
-    setup.inputClosed = end.inputClosed;
-    const ProgramRun run = runProgram(program.command(), end.input, setup);
+    setup.inputClosed = true;
+    const ProgramRun run = runProgram(GetParam().command(), "", setup);
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(sameText(asStandardOutputCarries(expected), run.standardOutput));
     EXPECT_EQ(run.standardError, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(FinalRead, PizzaPartyTest,
-                         testing::Combine(testing::ValuesIn(pizzaPartyPrograms()),
-                                          testing::Values(EndOfInput{"GivenALine", "\n", false},
-                                                          EndOfInput{"AtEndOfInput", "", false},
-                                                          EndOfInput{"WithInputClosed", "", true})),
-                         [](const testing::TestParamInfo<PizzaPartyTest::ParamType>& instance) {
-                             return std::string(std::get<0>(instance.param).name) + "_" +
-                                    std::get<1>(instance.param).name;
+INSTANTIATE_TEST_SUITE_P(FinalRead, PizzaPartyTest, testing::ValuesIn(pizzaPartyPrograms()),
+                         [](const testing::TestParamInfo<PizzaPartyProgram>& instance) {
+                             return std::string(instance.param.name);
                          });
 
 } // namespace

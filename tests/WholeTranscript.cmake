@@ -1,0 +1,77 @@
+# One whole-transcript case, as a ctest test runs it: the program, started with standard input
+# from INPUT, must print tests/pizza_party_transcript.txt byte for byte, write nothing to standard
+# error and exit 0, within the guard that the end-to-end tests give a run.
+#   cmake -DPROGRAM=PATH -DINPUT=FILE -DTRANSCRIPT=FILE -DCAPTURE=PATH [-DEMULATOR=COMMAND]
+#         [-DTEXT_MODE=ON] -P WholeTranscript.cmake
+# The program's streams go to CAPTURE.stdout and CAPTURE.stderr, files rather than variables, and
+# the bytes expected to CAPTURE.expected: CMake drops each "\r" of a text it reads, so only a
+# comparison of files sees the bytes exactly. TEXT_MODE says that the program writes "\r\n" for
+# each "\n", as Windows programs do. The files are removed afterwards.
+cmake_minimum_required(VERSION 3.25)
+
+# The guard of tests/ChildProcess.h, stretched by the same multiplier.
+set(guard_seconds 30)
+set(multiplier 1)
+if(DEFINED ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER})
+    set(multiplier "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
+    if(NOT multiplier MATCHES "^[0-9]+$" OR multiplier LESS 1)
+        message(FATAL_ERROR "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER must be a whole number from 1 up, not \"${multiplier}\"")
+    endif()
+endif()
+math(EXPR timeout "${guard_seconds} * ${multiplier}")
+
+execute_process(
+    COMMAND ${EMULATOR} "${PROGRAM}"
+    INPUT_FILE "${INPUT}"
+    OUTPUT_FILE "${CAPTURE}.stdout"
+    ERROR_FILE "${CAPTURE}.stderr"
+    RESULT_VARIABLE result
+    TIMEOUT ${timeout})
+file(READ "${TRANSCRIPT}" expected)
+set(expected_bytes "${expected}")
+if(TEXT_MODE)
+    string(REPLACE "\n" "\r\n" expected_bytes "${expected}")
+endif()
+file(WRITE "${CAPTURE}.expected" "${expected_bytes}")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E compare_files "${CAPTURE}.stdout" "${CAPTURE}.expected"
+    RESULT_VARIABLE output_differs)
+file(READ "${CAPTURE}.stdout" output)
+file(READ "${CAPTURE}.stderr" error)
+file(REMOVE "${CAPTURE}.stdout" "${CAPTURE}.stderr" "${CAPTURE}.expected")
+
+set(failures "")
+if(NOT result STREQUAL "0")
+    string(APPEND failures "exit status: ${result}, expected 0\n")
+endif()
+if(NOT error STREQUAL "")
+    string(APPEND failures "standard error, expected empty: ${error}\n")
+endif()
+if(output_differs)
+    # The first line that differs, with its number, instead of the whole transcript; the texts
+    # as CMake reads them, without "\r".
+    set(line 1)
+    while(TRUE)
+        string(FIND "${expected}" "\n" expected_end)
+        string(FIND "${output}" "\n" output_end)
+        string(SUBSTRING "${expected}" 0 ${expected_end} expected_line)
+        string(SUBSTRING "${output}" 0 ${output_end} output_line)
+        if(NOT expected_line STREQUAL output_line OR expected_end EQUAL -1 OR output_end EQUAL -1)
+            break()
+        endif()
+        math(EXPR line "${line} + 1")
+        math(EXPR expected_end "${expected_end} + 1")
+        math(EXPR output_end "${output_end} + 1")
+        string(SUBSTRING "${expected}" ${expected_end} -1 expected)
+        string(SUBSTRING "${output}" ${output_end} -1 output)
+    endwhile()
+    if(expected_line STREQUAL output_line)
+        string(APPEND failures "standard output differs from ${TRANSCRIPT} in its line ends\n")
+    else()
+        string(APPEND failures "standard output differs from ${TRANSCRIPT} at line ${line}\n"
+                               "  expected: \"${expected_line}\"\n  received: \"${output_line}\"\n")
+    endif()
+endif()
+if(NOT failures STREQUAL "")
+    message(FATAL_ERROR "${PROGRAM} with standard input from ${INPUT}:\n${failures}")
+endif()
