@@ -76,8 +76,10 @@ protected:
 
     void TearDown() override {
         close(strayDescriptor);
-        dup2(savedInput, 0);
-        close(savedInput);
+        if (savedInput != -1) {
+            dup2(savedInput, 0);
+            close(savedInput);
+        }
         sigprocmask(SIG_SETMASK, &originalMask, nullptr);
         sigaction(SIGUSR2, &originalUsr2, nullptr);
         sigaction(SIGCHLD, &originalChild, nullptr);
@@ -86,10 +88,14 @@ protected:
     static constexpr int strayDescriptor = 251;
 
 private:
+    // The test process may have been started with it closed already, as CI's untidy start does.
     void closeStandardInput() {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
         savedInput = fcntl(0, F_DUPFD_CLOEXEC, 3);
-        ASSERT_NE(savedInput, -1);
+        if (savedInput == -1) {
+            ASSERT_EQ(errno, EBADF) << "standard input is neither open nor closed";
+            return;
+        }
         ASSERT_EQ(close(0), 0);
     }
 
