@@ -3,14 +3,16 @@
 include(GoogleTest)
 
 # The end-to-end tests' longest guard on one wait is 30 s (tests/ChildProcess.h); ctest's TIMEOUT
-# sits a little above it, and discovery gets room for wine, which is slow to start. Both stretch by
-# the multiplier the harness reads, when it is set at configure time, for valgrind, qemu or wine.
+# sits a little above it, and discovery gets room for wine, which is slow to start. All three
+# stretch by the multiplier the harness reads, when it is set at configure time, for valgrind, qemu
+# or wine.
 set(pizza_party_timeout_multiplier "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
-if(NOT pizza_party_timeout_multiplier)
+if("${pizza_party_timeout_multiplier}" STREQUAL "")
     set(pizza_party_timeout_multiplier 1)
 elseif(NOT pizza_party_timeout_multiplier MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER must be a whole number of at least 1, not \"${pizza_party_timeout_multiplier}\"")
 endif()
+math(EXPR pizza_party_guard_seconds "30 * ${pizza_party_timeout_multiplier}")
 math(EXPR pizza_party_test_timeout "40 * ${pizza_party_timeout_multiplier}")
 math(EXPR pizza_party_discovery_timeout "60 * ${pizza_party_timeout_multiplier}")
 

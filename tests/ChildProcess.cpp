@@ -15,11 +15,12 @@ int timeoutMultiplier(const char* value) {
     const bool digitsOnly =
         !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     constexpr std::size_t mostDigits = 6;
-    if (!digitsOnly || text.size() > mostDigits || std::stoi(text) < 1) {
+    const int multiplier = digitsOnly && text.size() <= mostDigits ? std::stoi(text) : 0;
+    if (multiplier < 1) {
         throw std::runtime_error(std::string(timeoutMultiplierVariable) +
                                  " must be a whole number from 1 up, not \"" + text + "\"");
     }
-    return std::stoi(text);
+    return multiplier;
 }
 
 std::chrono::milliseconds scaledGuard(std::chrono::milliseconds guard) {

@@ -559,7 +559,7 @@ struct WatchedProgram::State {
     Pipe input;
     DatagramSocketPair sockets;
     CapturedFile error;
-    // Declared last, so that the program is killed and reaped before its descriptors close.
+    // Declared after its descriptors, so that the program is killed and reaped before they close.
     std::optional<Child> child;
     std::chrono::milliseconds guard{};
     Deadline deadline;

@@ -22,10 +22,6 @@
 
 namespace {
 
-std::string programName(const testing::TestParamInfo<PizzaPartyProgram>& instance) {
-    return instance.param.name;
-}
-
 struct UnwritableOutput {
     const char* name;
     StandardOutput output;

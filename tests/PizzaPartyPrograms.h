@@ -2,6 +2,8 @@
 
 #include "tests/ChildProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,4 +27,9 @@ inline std::vector<PizzaPartyProgram> pizzaPartyPrograms() {
 
 inline void PrintTo(const PizzaPartyProgram& program, std::ostream* out) {
     *out << program.name;
+}
+
+// A test's name for its row: the program's name.
+inline std::string programName(const testing::TestParamInfo<PizzaPartyProgram>& instance) {
+    return instance.param.name;
 }

@@ -29,8 +29,6 @@ TEST_P(PizzaPartyTest, PrintsTheWholeTranscriptAndExitsZeroWithInputClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinalRead, PizzaPartyTest, testing::ValuesIn(pizzaPartyPrograms()),
-                         [](const testing::TestParamInfo<PizzaPartyProgram>& instance) {
-                             return std::string(instance.param.name);
-                         });
+                         programName);
 
 } // namespace

@@ -1,6 +1,8 @@
 // The end-to-end cases that need POSIX, shown as skipped where the build is for Windows, so that
-// a Windows test report says what it did not run and why. The build compiles this file only for
-// Windows; the cases themselves are in PizzaPartyPosixTest.cpp and ChildProcessPosixTest.cpp.
+// a Windows test report says what it did not run and why: the program's cases of
+// PizzaPartyPosixTest.cpp, and the clean start that ChildProcessPosixTest.cpp checks. The tests of
+// the POSIX runner's own workings have no row: Windows has a runner of its own, which
+// ChildProcessTest.cpp checks. The build compiles this file only for Windows.
 
 #include <gtest/gtest.h>
 

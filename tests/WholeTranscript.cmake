@@ -1,24 +1,13 @@
 # One whole-transcript case, as a ctest test runs it: the program, started with standard input
 # from INPUT, must print tests/pizza_party_transcript.txt byte for byte, write nothing to standard
 # error and exit 0, within the guard that the end-to-end tests give a run.
-#   cmake -DPROGRAM=PATH -DINPUT=FILE -DTRANSCRIPT=FILE -DCAPTURE=PATH [-DEMULATOR=COMMAND]
-#         [-DTEXT_MODE=ON] -P WholeTranscript.cmake
+#   cmake -DPROGRAM=PATH -DINPUT=FILE -DTRANSCRIPT=FILE -DCAPTURE=PATH -DGUARD_SECONDS=N
+#         [-DEMULATOR=COMMAND] [-DTEXT_MODE=ON] -P WholeTranscript.cmake
 # The program's streams go to CAPTURE.stdout and CAPTURE.stderr, files rather than variables, and
 # the bytes expected to CAPTURE.expected: CMake drops each "\r" of a text it reads, so only a
 # comparison of files sees the bytes exactly. TEXT_MODE says that the program writes "\r\n" for
 # each "\n", as Windows programs do. The files are removed afterwards.
 cmake_minimum_required(VERSION 3.25)
-
-# The guard of tests/ChildProcess.h, stretched by the same multiplier.
-set(guard_seconds 30)
-set(multiplier 1)
-if(DEFINED ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER})
-    set(multiplier "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
-    if(NOT multiplier MATCHES "^[0-9]+$" OR multiplier LESS 1)
-        message(FATAL_ERROR "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER must be a whole number from 1 up, not \"${multiplier}\"")
-    endif()
-endif()
-math(EXPR timeout "${guard_seconds} * ${multiplier}")
 
 execute_process(
     COMMAND ${EMULATOR} "${PROGRAM}"
@@ -26,7 +15,7 @@ execute_process(
     OUTPUT_FILE "${CAPTURE}.stdout"
     ERROR_FILE "${CAPTURE}.stderr"
     RESULT_VARIABLE result
-    TIMEOUT ${timeout})
+    TIMEOUT ${GUARD_SECONDS})
 file(READ "${TRANSCRIPT}" expected)
 set(expected_bytes "${expected}")
 if(TEXT_MODE)
