@@ -22,6 +22,7 @@
 #include "modern/pizzas/PepperoniPizza.h"
 #include "modern/pizzas/Pizza.h"
 #include "modern/pizzas/VeggiePizza.h"
+#include "tests/StandardOutputCapture.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -30,10 +31,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <iostream>
 #include <memory>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -99,23 +97,6 @@ const std::array<Region, 3> regions{{
     {"California", typeid(modern::CaliforniaPizzaIngredientFactory),
      &openShop<modern::CaliforniaPizzaShop>},
 }};
-
-// Whatever std::cout is given while it lives goes to a string instead: the steps an order prints.
-class StandardOutputCapture {
-public:
-    StandardOutputCapture() : original(std::cout.rdbuf(captured.rdbuf())) {}
-    StandardOutputCapture(const StandardOutputCapture&) = delete;
-    StandardOutputCapture& operator=(const StandardOutputCapture&) = delete;
-    StandardOutputCapture(StandardOutputCapture&&) = delete;
-    StandardOutputCapture& operator=(StandardOutputCapture&&) = delete;
-    ~StandardOutputCapture() { std::cout.rdbuf(original); }
-
-    std::string text() const { return captured.str(); }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* original;
-};
 
 // Each region's name (its index is what order takes) and the classes of its shop and of its
 // ingredient factory, and the classes of every role, for the page's controls and its picture.

@@ -211,9 +211,11 @@ async function openExplorer() {
     drawPicture(patterns);
     const placeOrder = () => {
         const keyword = keywordInput.value;
-        showOrder(explorer.order(Number(shopSelect.value), keyword), keyword);
-        showFamilies(patterns.regions.map((region, index) =>
-            ({region, order: explorer.order(index, keyword)})));
+        // One order at every shop: the chosen one's in full, and all three side by side.
+        const orders = patterns.regions.map((region, index) =>
+            ({region, order: explorer.order(index, keyword)}));
+        showOrder(orders[Number(shopSelect.value)].order, keyword);
+        showFamilies(orders);
     };
     document.getElementById('order-form').addEventListener('submit', event => {
         event.preventDefault();
