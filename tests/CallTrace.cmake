@@ -6,6 +6,8 @@
 #
 # What is kept is the program's own calls, and only them:
 #   --no-libcall        no call into a shared library (operator new, strlen, the streams);
+#   --no-event          no event either, such as the scheduler's pre-empting the program, which
+#                       a busy machine does at any call;
 #   -F '^main$'         only main and what it calls, so no static initialiser;
 #   -N '^std::' ...     none of the standard library's templates that the program instantiates,
 #                       each compiled into the program with -pg like its own code;
@@ -14,7 +16,7 @@ cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${DATA}")
 execute_process(
-    COMMAND "${UFTRACE}" record --no-libcall -d "${DATA}" "${PROGRAM}"
+    COMMAND "${UFTRACE}" record --no-libcall --no-event -d "${DATA}" "${PROGRAM}"
     INPUT_FILE /dev/null
     OUTPUT_QUIET
     RESULT_VARIABLE result)
