@@ -7,7 +7,7 @@
 #include "pizzas/VeggiePizza.h"
 #include "tests/FakeIngredientFactory.h"
 
-#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -38,18 +38,19 @@ struct Classic {
     }
 
     static std::string className(const Pizza& pizza) {
-        const std::array<std::pair<std::type_index, const char*>, 4> classes{{
+        // Every pizza class that a region's row names, with its name as the row spells it.
+        const std::initializer_list<std::pair<std::type_index, const char*>> classes{
             {typeid(CheesePizza), "CheesePizza"},
             {typeid(ClamPizza), "ClamPizza"},
             {typeid(PepperoniPizza), "PepperoniPizza"},
             {typeid(VeggiePizza), "VeggiePizza"},
-        }};
+        };
         for (const auto& [type, name] : classes) {
             if (std::type_index(typeid(pizza)) == type) {
                 return name;
             }
         }
-        return "another class";
+        return "a class missing from the table of Classic::className in tests/ClassicVersion.h";
     }
 
     template <class Kind> static Pizza* withFake(Fake::Record& record) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tests/PerKeyword.h"
 #include "tests/Region.h"
 #include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -20,14 +20,14 @@ protected:
     const typename Row::Shop shop = Row::makeShop();
 };
 
-// Each keyword's near misses, in the order of keywords: another case, a prefix, an extension, a
-// leading and a trailing space.
-inline constexpr std::array<std::array<const char*, 5>, keywords.size()> nearMisses{{
-    {"Cheese", "chees", "cheesecake", " cheese", "cheese "},
-    {"CLAM", "cla", "clams", " clam", "clam "},
-    {"Pepperoni", "pepper", "pepperonis", " pepperoni", "pepperoni "},
-    {"Veggie", "veg", "veggies", " veggie", "veggie "},
-}};
+// Each keyword's near misses, in the order of keywords: another case, a prefix and an extension;
+// and, below, the keyword with a leading and with a trailing space.
+inline constexpr PerKeyword<KeywordTable::OtherCaseMisses> otherCaseMisses{"Cheese", "CLAM",
+                                                                           "Pepperoni", "Veggie"};
+inline constexpr PerKeyword<KeywordTable::PrefixMisses> prefixMisses{"chees", "cla", "pepper",
+                                                                     "veg"};
+inline constexpr PerKeyword<KeywordTable::ExtensionMisses> extensionMisses{"cheesecake", "clams",
+                                                                           "pepperonis", "veggies"};
 
 TYPED_TEST_SUITE_P(PizzaShopTest);
 
@@ -60,16 +60,19 @@ TYPED_TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIn
 }
 
 TYPED_TEST_P(PizzaShopTest, NearMissOrUnknownKindGivesNoPizzaAndPrintsNothing) {
-    const auto expectNoPizza = [this](const char* keyword) {
+    const auto expectNoPizza = [this](const std::string& keyword) {
         SCOPED_TRACE(testing::Message() << '"' << keyword << '"');
         const StandardOutputCapture printed;
         EXPECT_EQ(this->shop.makePizza(keyword), nullptr);
         EXPECT_EQ(this->shop.orderPizza(keyword), nullptr);
         EXPECT_EQ(printed.text(), "");
     };
-    for (const auto& missesOfOneKeyword : nearMisses) {
-        for (const char* keyword : missesOfOneKeyword) {
-            expectNoPizza(keyword);
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        const std::string keyword = keywords.at(i);
+        for (const std::string& nearMiss :
+             {std::string(otherCaseMisses.at(i)), std::string(prefixMisses.at(i)),
+              std::string(extensionMisses.at(i)), " " + keyword, keyword + " "}) {
+            expectNoPizza(nearMiss);
         }
     }
     // And a kind that no shop makes, and no kind at all.

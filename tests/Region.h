@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-
-// The keywords a shop takes, in the order of a region's arrays below.
-inline constexpr std::array keywords{"cheese", "clam", "pepperoni", "veggie"};
+#include "tests/PerKeyword.h"
 
 // What the tests expect of one region, whichever version of the program plays it: what its
 // ingredient factory hands out, and what its shop makes, names and serves.
@@ -22,14 +19,14 @@ struct Region {
     // Kind by kind, in the order of keywords: the class the shop makes, spelt as in the program,
     // the name it gives the pizza, what preparing the pizza prints (the steps after it, bake, cut
     // and box, are every pizza's), and the description of the pizza that an order hands back.
-    std::array<const char*, keywords.size()> pizzaClasses;
-    std::array<const char*, keywords.size()> styleNames;
-    std::array<const char*, keywords.size()> preparations;
-    std::array<const char*, keywords.size()> descriptions;
+    PerKeyword<KeywordTable::PizzaClasses> pizzaClasses;
+    PerKeyword<KeywordTable::StyleNames> styleNames;
+    PerKeyword<KeywordTable::Preparations> preparations;
+    PerKeyword<KeywordTable::Descriptions> descriptions;
 };
 
 // What preparing prints for a region whose shop makes each kind's usual class.
-inline constexpr std::array<const char*, keywords.size()> usualPreparations{
+inline constexpr PerKeyword<KeywordTable::Preparations> usualPreparations{
     "\tPreparing the cheese pizza.\n", "\tPreparing the clam pizza.\n",
     "\tPreparing the pepperoni pizza.\n", "\tPreparing the veggie pizza.\n"};
 

@@ -8,7 +8,7 @@
 #include "modern/pizzas/VeggiePizza.h"
 #include "tests/modern/FakeIngredientFactory.h"
 
-#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -35,18 +35,20 @@ struct Modern {
     static std::string describe(const modern::Pizza& pizza) { return pizza.describe(); }
 
     static std::string className(const modern::Pizza& pizza) {
-        const std::array<std::pair<std::type_index, const char*>, 4> classes{{
+        // Every pizza class that a region's row names, with its name as the row spells it.
+        const std::initializer_list<std::pair<std::type_index, const char*>> classes{
             {typeid(modern::CheesePizza), "CheesePizza"},
             {typeid(modern::ClamPizza), "ClamPizza"},
             {typeid(modern::PepperoniPizza), "PepperoniPizza"},
             {typeid(modern::VeggiePizza), "VeggiePizza"},
-        }};
+        };
         for (const auto& [type, name] : classes) {
             if (std::type_index(typeid(pizza)) == type) {
                 return name;
             }
         }
-        return "another class";
+        return "a class missing from the table of Modern::className in "
+               "tests/modern/ModernVersion.h";
     }
 
     template <class Kind> static std::unique_ptr<modern::Pizza> withFake(Fake::Record& record) {

@@ -1,8 +1,12 @@
-// Checks that the README agrees with the code beside it: prints each disagreement, naming the
-// README's line, and fails when there is any.
+// Checks that the README agrees with the code beside it, and that HACKING.md's walkthroughs
+// beside it name every file their patches change: prints each disagreement, naming the file's
+// line, and fails when there is any.
 
+#include "tests/readme/ClassicCountCheck.h"
 #include "tests/readme/ReadmeCheck.h"
+#include "tests/readme/WalkthroughCheck.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +16,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: check_readme <path of README.md at the root of the tree>\n";
         return 2;
     }
-    const std::vector<std::string> failures = checkReadme(argv[1]);
+    const std::filesystem::path readme = argv[1];
+    std::vector<std::string> failures = checkReadme(readme);
+    for (const std::vector<std::string>& more :
+         {checkClassicCounts(readme), checkWalkthroughs(readme.parent_path() / "HACKING.md")}) {
+        failures.insert(failures.end(), more.begin(), more.end());
+    }
     for (const std::string& failure : failures) {
         std::cout << failure << '\n';
     }

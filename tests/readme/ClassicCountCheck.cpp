@@ -1,0 +1,101 @@
+#include "tests/readme/ClassicCountCheck.h"
+
+#include "tests/readme/Markdown.h"
+#include "tests/readme/PatchFiles.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::regex classicCount(R"((\d+) classic files?\b)");
+const std::regex patchInExamples(R"(^examples/[\w.-]+\.patch$)");
+const std::regex folderInExamples(R"(^examples/[\w.-]+/$)");
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+bool isClassic(const std::string& path) {
+    return startsWith(path, "ingredients/") || startsWith(path, "pizzas/") ||
+           startsWith(path, "ordering/");
+}
+
+bool isTest(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const std::string suffix = "Test.cpp";
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::size_t classicFilesOfPatch(const fs::path& patch) {
+    const std::vector<PatchedFile> files = filesOfPatch(patch);
+    return static_cast<std::size_t>(std::count_if(
+        files.begin(), files.end(), [](const PatchedFile& file) { return isClassic(file.path); }));
+}
+
+std::size_t classicFilesInFolder(const fs::path& folder) {
+    const fs::recursive_directory_iterator entries(folder);
+    return static_cast<std::size_t>(
+        std::count_if(fs::begin(entries), fs::end(entries), [](const fs::directory_entry& entry) {
+            return entry.is_regular_file() && !isTest(entry.path());
+        }));
+}
+
+// The patch or folder under examples/ named alone in backticks last before position, if any.
+std::optional<std::string> countedBefore(const std::string& line, std::size_t position) {
+    std::optional<std::string> counted;
+    for (const CodeSpan& span : codeSpansIn(line)) {
+        if (span.position < position && (std::regex_match(span.code, patchInExamples) ||
+                                         std::regex_match(span.code, folderInExamples))) {
+            counted = span.code;
+        }
+    }
+    return counted;
+}
+
+// What is wrong with stating `stated` classic files for the patch or folder counted, if anything.
+std::optional<std::string> wrongCount(const fs::path& root, const std::string& counted,
+                                      const std::string& stated) {
+    const bool isPatch = std::regex_match(counted, patchInExamples);
+    const fs::path path = root / counted;
+    if (!(isPatch ? fs::is_regular_file(path) : fs::is_directory(path))) {
+        return std::string("no such ") + (isPatch ? "patch " : "folder ") + counted;
+    }
+    const std::string real =
+        std::to_string(isPatch ? classicFilesOfPatch(path) : classicFilesInFolder(path));
+    if (stated == real) {
+        return std::nullopt;
+    }
+    return counted + (isPatch ? " changes " : " holds ") + real + " classic files, not " + stated;
+}
+
+} // namespace
+
+std::vector<std::string> checkClassicCounts(const fs::path& readme) {
+    const fs::path root = readme.has_parent_path() ? readme.parent_path() : fs::path(".");
+    std::vector<std::string> failures;
+    for (const ProseLine& line : proseLinesOf(readme)) {
+        for (std::sregex_iterator count(line.text.begin(), line.text.end(), classicCount), end;
+             count != end; ++count) {
+            const std::optional<std::string> counted =
+                countedBefore(line.text, static_cast<std::size_t>(count->position()));
+            const std::optional<std::string> wrong =
+                counted ? wrongCount(root, *counted, (*count)[1].str())
+                        : "\"" + count->str() +
+                              "\" follows no `examples/NAME.patch` or `examples/NAME/`";
+            if (wrong) {
+                failures.push_back(readme.filename().string() + ":" + std::to_string(line.number) +
+                                   ": " + *wrong);
+            }
+        }
+    }
+    return failures;
+}
