@@ -22,7 +22,7 @@
 #include "modern/pizzas/PepperoniPizza.h"
 #include "modern/pizzas/Pizza.h"
 #include "modern/pizzas/VeggiePizza.h"
-#include "tests/StandardOutputCapture.h"
+#include "support/StandardOutputCapture.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
