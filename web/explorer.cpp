@@ -200,8 +200,8 @@ public:
         : shop(regions.at(regionIndex).open()), keyword(std::move(keyword)) {}
 
     // Runs the call named method now, and reports what it printed, and for describe what it
-    // returned; or null for a call that this order does not run on its own: one that another call
-    // makes inside itself, or one on a pizza that makePizza has not made.
+    // returned; or null for any other call (one that these make inside themselves, such as a
+    // constructor), and for a call on the pizza before makePizza has made one.
     val call(const std::string& method) {
         const StandardOutputCapture capture;
         val report = val::object();

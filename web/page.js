@@ -398,7 +398,8 @@ function orderObjects(patterns, order) {
 }
 
 // Each call of the order, caller first, with the object it ran on (none for a free function), and
-// what it printed and returned when the companion's order made the same call.
+// what it printed and returned when the companion's order made the same call, where the companion
+// has it: the calls inside those (a constructor, an ingredient's making) are the companion's own.
 function orderSteps(explorer, patterns, regionIndex, keyword, order) {
     if (order.pizzaClass === null) {
         return [];
@@ -414,16 +415,8 @@ function orderSteps(explorer, patterns, regionIndex, keyword, order) {
                 call,
                 callerStep,
                 object: objects.find(candidate => candidate.names.has(qualifierOf(call.name))) ?? null,
-                // A call that the companion's order ran has printed what the calls inside it print.
-                ran: null,
+                ran: orderCalls.call(functionOf(call.name)),
             };
-            let inside = callerStep;
-            while (inside !== null && inside.ran === null) {
-                inside = inside.callerStep;
-            }
-            if (inside === null) {
-                step.ran = orderCalls.call(functionOf(call.name));
-            }
             stepOf.set(call, step);
             steps.push(step);
         }

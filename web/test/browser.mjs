@@ -134,13 +134,13 @@ export async function expectNoAccessibilityViolation(page, label) {
                      [], `${label}: axe-core finds no violation`);
 }
 
-// A screenshot of what target (a page's viewport, or one element) shows, written with the test
-// output, beside the committed one of the same name in web/ (HACKING: remaking the screenshots).
-export async function saveScreenshot(target, name) {
+// A screenshot of what the page's viewport shows, written with the test output, beside the
+// committed one of the same name in web/ (HACKING: the screenshots).
+export async function saveScreenshot(page, name) {
     fs.mkdirSync(testOutput, {recursive: true});
     const file = path.join(testOutput, name);
     fs.rmSync(file, {force: true});
-    await target.screenshot({path: file});
+    await page.screenshot({path: file});
     const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
     assert.deepEqual(fs.readFileSync(file).subarray(0, 8), pngSignature, `${file} is a PNG`);
 }

@@ -184,5 +184,6 @@ test('a screenshot of the explorer is saved with the test output', () => withPag
     await explorerReady(page);
     const {regions} = await explorerPatterns(page);
     await order(page, regions[1].name, transcriptKeywords[0]);
-    await saveScreenshot(page.locator('#explorer'), 'explorer.png');
+    await page.locator('#explorer').evaluate(section => section.scrollIntoView());
+    await saveScreenshot(page, 'explorer.png');
 }));
