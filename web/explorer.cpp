@@ -2,7 +2,8 @@
 // them: it places real orders, whole or a call at a time, and reads each object's class from its
 // RTTI and its text from itself. The classic program cannot answer the same questions: its
 // ingredients all derive from std::string, with no virtual function, so RTTI cannot tell them
-// apart.
+// apart. The page's step mode plays the classic program's recorded calls, and names their objects
+// by the classes that the companion's objects of the same order report here.
 #include "modern/ingredients/CaliforniaPizzaIngredientFactory.h"
 #include "modern/ingredients/Cheese.h"
 #include "modern/ingredients/ChicagoPizzaIngredientFactory.h"
@@ -205,19 +206,20 @@ public:
     val call(const std::string& method) {
         const StandardOutputCapture capture;
         val report = val::object();
+        const auto onThePizza = [this, &method](const char* name) {
+            return pizza != nullptr && method == name;
+        };
         if (method == "makePizza") {
             pizza = shop->makePizza(keyword);
-        } else if (pizza == nullptr) {
-            return val::null();
-        } else if (method == "prepare") {
+        } else if (onThePizza("prepare")) {
             pizza->prepare();
-        } else if (method == "bake") {
+        } else if (onThePizza("bake")) {
             pizza->bake();
-        } else if (method == "cut") {
+        } else if (onThePizza("cut")) {
             pizza->cut();
-        } else if (method == "box") {
+        } else if (onThePizza("box")) {
             pizza->box();
-        } else if (method == "describe") {
+        } else if (onThePizza("describe")) {
             report.set("returned", pizza->describe());
         } else {
             return val::null();
