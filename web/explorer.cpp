@@ -111,7 +111,8 @@ std::string ingredientFactoryClass(const Region& region) {
     return classOf(*region.makeIngredientFactory());
 }
 
-// The classes of what the region's ingredient factory makes, from every one of its operations.
+// The classes of what the region's ingredient factory makes, from every one of its operations: an
+// operation added to the factory is added here, or a browser test finds its product made by none.
 val ingredientFactoryProducts(const Region& region) {
     const std::unique_ptr<modern::PizzaIngredientFactory> factory = region.makeIngredientFactory();
     val classes = val::array();
