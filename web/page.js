@@ -120,8 +120,9 @@ const picture = document.getElementById('picture');
 
 // The two patterns, drawn from the classes the explorer module names: each pattern's base, the
 // regions' classes that derive from it, and below them what those create. The drawing is as wide
-// as the figure, at the size of the page's text: a row of boxes too wide for it goes on over as
-// many lines as it needs, so that a phone shows the same picture, taller.
+// as the figure, at the size of the page's text, so that a phone shows the same picture, taller:
+// classes derived from a base that do not fit on one line go under it as a tree, and any other
+// row goes on over as many lines as it needs.
 function drawPicture(patterns) {
     const boxHeight = 24;
     const gap = 10;

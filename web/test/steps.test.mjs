@@ -97,6 +97,8 @@ function expectedObject(name, shown, patterns) {
     return object === undefined ? [null, null] : [shortName(object[0]), object[1]];
 }
 
+const functionName = name => name.slice(name.lastIndexOf('::') + 2);
+
 // Which call prints which of the step lines that every order prints.
 const printedAt = [[/^\tPreparing /, 'prepare'], [/^\tBake /, 'bake'], [/^\tCuting /, 'cut'],
                    [/^\tPlacing /, 'box']];
@@ -136,8 +138,6 @@ test('each order of the run lists the trace\'s calls, on the objects of their cl
                               [['describe', expected.description]], `${label}: describe returns the description`);
          }
      }));
-
-const functionName = name => name.slice(name.lastIndexOf('::') + 2);
 
 // What the step mode shows now.
 function shownStep(page) {
