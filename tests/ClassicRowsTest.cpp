@@ -11,6 +11,7 @@
 #include "pizzas/PepperoniPizza.h"
 #include "pizzas/Pizza.h"
 #include "pizzas/VeggiePizza.h"
+#include "support/StandardOutputCapture.h"
 #include "tests/ClassicVersion.h"
 #include "tests/FakeIngredientFactory.h"
 #include "tests/IngredientFactoryTest.h"
@@ -19,7 +20,6 @@
 #include "tests/PizzaTest.h"
 #include "tests/Region.h"
 #include "tests/Rows.h"
-#include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "support/StandardOutputCapture.h"
 #include "tests/PerKeyword.h"
 #include "tests/Region.h"
-#include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "support/StandardOutputCapture.h"
 #include "tests/PizzaKind.h"
-#include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-# cmake -P InlinePage.cmake with TEMPLATE, STYLE, SCRIPT, CONSOLE_MODULE, EXPLORER_MODULE and
-# OUTPUT, each a path: writes the page with its style, its script and both modules inside, so that
-# it is one file that opens from disk.
-foreach(part IN ITEMS STYLE SCRIPT CONSOLE_MODULE EXPLORER_MODULE)
+# cmake -P InlinePage.cmake with TEMPLATE, STYLE, SCRIPT, CONSOLE_MODULE, EXPLORER_MODULE,
+# CALL_TRACE and OUTPUT, each a path: writes the page with its style, its script, both modules and
+# the text of the golden call trace inside, so that it is one file that opens from disk.
+foreach(part IN ITEMS STYLE SCRIPT CONSOLE_MODULE EXPLORER_MODULE CALL_TRACE)
     file(READ ${${part}} ${part}_TEXT)
     # Inside a <script> or <style> element, this would end it early.
     if(${part}_TEXT MATCHES "</(script|style)")

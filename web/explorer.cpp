@@ -1,7 +1,9 @@
 // What the explorer's page asks of the companion's classes, through embind. It adds nothing to
-// them: it places real orders, and reads each object's class from its RTTI and its text from
-// itself. The classic program cannot answer the same questions: its ingredients all derive from
-// std::string, with no virtual function, so RTTI cannot tell them apart.
+// them: it places real orders, whole or a call at a time, and reads each object's class from its
+// RTTI and its text from itself. The classic program cannot answer the same questions: its
+// ingredients all derive from std::string, with no virtual function, so RTTI cannot tell them
+// apart. The page's step mode plays the classic program's recorded calls, and names their objects
+// by the classes that the companion's objects of the same order report here.
 #include "modern/ingredients/CaliforniaPizzaIngredientFactory.h"
 #include "modern/ingredients/Cheese.h"
 #include "modern/ingredients/ChicagoPizzaIngredientFactory.h"
@@ -22,7 +24,7 @@
 #include "modern/pizzas/PepperoniPizza.h"
 #include "modern/pizzas/Pizza.h"
 #include "modern/pizzas/VeggiePizza.h"
-#include "tests/StandardOutputCapture.h"
+#include "support/StandardOutputCapture.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -83,23 +85,54 @@ template <typename Shop> std::unique_ptr<modern::PizzaShop> openShop() {
     return std::make_unique<Shop>();
 }
 
+template <typename Factory> std::unique_ptr<modern::PizzaIngredientFactory> makeFactory() {
+    return std::make_unique<Factory>();
+}
+
 struct Region {
     const char* name;
-    // The factory that the region's makePizza creates and hands to the pizza. No object hands it
-    // out, so it is named here, and a test checks the name against the shop's makePizza.
-    const std::type_info& ingredientFactory;
+    // A new one of the factory that the region's makePizza creates and hands to the pizza. No
+    // object hands that one out, so the page reads the factory's class from this one, and its
+    // tests hold each ingredient of the region's pizzas to what this one makes.
+    std::unique_ptr<modern::PizzaIngredientFactory> (*makeIngredientFactory)();
     std::unique_ptr<modern::PizzaShop> (*open)();
 };
 
 const std::array<Region, 3> regions{{
-    {"New York", typeid(modern::NYPizzaIngredientFactory), &openShop<modern::NYPizzaShop>},
-    {"Chicago", typeid(modern::ChicagoPizzaIngredientFactory), &openShop<modern::ChicagoPizzaShop>},
-    {"California", typeid(modern::CaliforniaPizzaIngredientFactory),
+    {"New York", &makeFactory<modern::NYPizzaIngredientFactory>, &openShop<modern::NYPizzaShop>},
+    {"Chicago", &makeFactory<modern::ChicagoPizzaIngredientFactory>,
+     &openShop<modern::ChicagoPizzaShop>},
+    {"California", &makeFactory<modern::CaliforniaPizzaIngredientFactory>,
      &openShop<modern::CaliforniaPizzaShop>},
 }};
 
-// Each region's name (its index is what order takes) and the classes of its shop and of its
-// ingredient factory, and the classes of every role, for the page's controls and its picture.
+// The class of the region's ingredient factory, read from a new one.
+std::string ingredientFactoryClass(const Region& region) {
+    return classOf(*region.makeIngredientFactory());
+}
+
+// The classes of what the region's ingredient factory makes, from every one of its operations: an
+// operation added to the factory is added here, or a browser test finds its product made by none.
+val ingredientFactoryProducts(const Region& region) {
+    const std::unique_ptr<modern::PizzaIngredientFactory> factory = region.makeIngredientFactory();
+    val classes = val::array();
+    const auto add = [&classes](const modern::Ingredient& made) {
+        classes.call<void>("push", classOf(made));
+    };
+    add(*factory->makeCrust());
+    add(*factory->makeSauce());
+    for (const std::unique_ptr<modern::Veggie>& veggie : factory->makeVeggies()) {
+        add(*veggie);
+    }
+    add(*factory->makeCheese());
+    add(*factory->makePepperoni());
+    add(*factory->makeClams());
+    return classes;
+}
+
+// Each region's name (its index is what order takes), the classes of its shop and of its
+// ingredient factory and of what that factory makes, the classes of every role, and the bases of
+// the shops, factories, pizzas and ingredients, for the page's controls, its picture and its steps.
 val patterns() {
     val regionRows = val::array();
     for (const Region& region : regions) {
@@ -107,13 +140,16 @@ val patterns() {
         row.set("name", std::string(region.name));
         const std::unique_ptr<modern::PizzaShop> shop = region.open();
         row.set("shopClass", classOf(*shop));
-        row.set("ingredientFactoryClass", className(region.ingredientFactory));
+        row.set("ingredientFactoryClass", ingredientFactoryClass(region));
+        row.set("ingredientFactoryProducts", ingredientFactoryProducts(region));
         regionRows.call<void>("push", row);
     }
     val roles = val::object();
     roles.set("regions", regionRows);
     roles.set("shopBase", className(typeid(modern::PizzaShop)));
     roles.set("ingredientFactoryBase", className(typeid(modern::PizzaIngredientFactory)));
+    roles.set("pizzaBase", className(typeid(modern::Pizza)));
+    roles.set("ingredientBase", className(typeid(modern::Ingredient)));
     roles.set("pizzaKinds", PizzaKinds::classNames());
     roles.set("ingredientKinds", IngredientKinds::classNames());
     return roles;
@@ -135,7 +171,7 @@ val order(std::size_t regionIndex, const std::string& keyword) {
     }
     val report = val::object();
     report.set("shopClass", classOf(*shop));
-    report.set("ingredientFactoryClass", className(region.ingredientFactory));
+    report.set("ingredientFactoryClass", ingredientFactoryClass(region));
     report.set("steps", steps);
     val ingredients = val::array();
     if (pizza == nullptr) {
@@ -156,9 +192,55 @@ val order(std::size_t regionIndex, const std::string& keyword) {
     return report;
 }
 
+// One order of keyword at the shop of regions[regionIndex], a call at a time, as the page steps
+// through the call trace: the calls that the companion's classes offer (the shop's makePizza, then
+// the pizza's prepare, bake, cut, box and describe) run on the order's own objects when the page
+// reaches them, each with standard output captured, so that each step shows what its call printed.
+class OrderCallByCall {
+public:
+    OrderCallByCall(std::size_t regionIndex, std::string keyword)
+        : shop(regions.at(regionIndex).open()), keyword(std::move(keyword)) {}
+
+    // Runs the call named method now, and reports what it printed, and for describe what it
+    // returned; or null for any other call (one that these make inside themselves, such as a
+    // constructor), and for a call on the pizza before makePizza has made one.
+    val call(const std::string& method) {
+        const StandardOutputCapture capture;
+        val report = val::object();
+        const auto onThePizza = [this, &method](const char* name) {
+            return pizza != nullptr && method == name;
+        };
+        if (method == "makePizza") {
+            pizza = shop->makePizza(keyword);
+        } else if (onThePizza("prepare")) {
+            pizza->prepare();
+        } else if (onThePizza("bake")) {
+            pizza->bake();
+        } else if (onThePizza("cut")) {
+            pizza->cut();
+        } else if (onThePizza("box")) {
+            pizza->box();
+        } else if (onThePizza("describe")) {
+            report.set("returned", pizza->describe());
+        } else {
+            return val::null();
+        }
+        report.set("printed", capture.text());
+        return report;
+    }
+
+private:
+    std::unique_ptr<modern::PizzaShop> shop;
+    std::string keyword;
+    std::unique_ptr<modern::Pizza> pizza;
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(pizza_party_explorer) {
     emscripten::function("patterns", &patterns);
     emscripten::function("order", &order);
+    emscripten::class_<OrderCallByCall>("OrderCallByCall")
+        .constructor<std::size_t, std::string>()
+        .function("call", &OrderCallByCall::call);
 }

@@ -1,8 +1,8 @@
 // What ownership adds to the shared suites: a pizza owns its factory and exactly the ingredients
 // it fetched, shows them through ingredients(), and releases each of them exactly when it should.
 #include "modern/ingredients/Ingredient.h"
+#include "support/StandardOutputCapture.h"
 #include "tests/Rows.h"
-#include "tests/StandardOutputCapture.h"
 #include "tests/modern/FakeIngredientFactory.h"
 #include "tests/modern/ModernRows.h"
 

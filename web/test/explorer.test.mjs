@@ -1,67 +1,14 @@
-// The explorer: orders placed with the companion's classes, and what their objects report.
-import {focusedId, sourceDir, testOutput, transcript, withPage} from './browser.mjs';
+// The explorer: orders placed with the companion's classes, and what their objects report. The
+// regions and classes come from the explorer module itself, the keywords, steps and descriptions
+// from the golden transcript, so that a region or a kind added to the program needs no row here.
+import {explorerPatterns, explorerReady, focusedId, order, saveScreenshot, transcriptKeywords,
+        transcriptOrders, withPage} from './browser.mjs';
 
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import {test} from 'node:test';
 
-// The classes each region's shop, factory and ingredients have in the code.
-const regions = [
-    {name: 'New York', shop: 'NYPizzaShop', factory: 'NYPizzaIngredientFactory',
-     crust: 'ThinCrust', sauce: 'MarinaraSauce', cheese: 'ReggianoCheese',
-     veggies: ['Mushrooms', 'Onions', 'RedPeppers'], pepperoni: 'ThinSlicedPepperoni',
-     clams: 'FreshClams'},
-    {name: 'Chicago', shop: 'ChicagoPizzaShop', factory: 'ChicagoPizzaIngredientFactory',
-     crust: 'ThickCrust', sauce: 'PlumTomatoSauce', cheese: 'MozzarellaCheese',
-     veggies: ['Eggplant', 'Spinach', 'BlackOlives'], pepperoni: 'ThickSlicedPepperoni',
-     clams: 'FrozenClams'},
-    {name: 'California', shop: 'CaliforniaPizzaShop', factory: 'CaliforniaPizzaIngredientFactory',
-     crust: 'VeryThinCrust', sauce: 'BruschettaSauce', cheese: 'GoatCheese',
-     veggies: ['Mushrooms', 'Spinach', 'BlackOlives'], pepperoni: 'ChoppedPepperoni',
-     clams: 'Calamari'},
-];
-
-// Each keyword's pizza class, and what it holds beyond crust, sauce and cheese, as
-// [kind, class] pairs in the order prepare fetches them.
-const kinds = {
-    cheese: {pizza: 'CheesePizza', toppings: () => []},
-    clam: {pizza: 'ClamPizza', toppings: region => [['Clams', region.clams]]},
-    pepperoni: {pizza: 'PepperoniPizza', toppings: region => [['Pepperoni', region.pepperoni]]},
-    veggie: {pizza: 'VeggiePizza', toppings: region => region.veggies.map(v => ['Veggie', v])},
-};
-
-const modern = name => `modern::${name}`;
-
-function expectedIngredients(region, kind) {
-    return [['Crust', region.crust], ['Sauce', region.sauce], ['Cheese', region.cheese],
-            ...kinds[kind].toppings(region)].map(([abstract, concrete]) =>
-        ({kind: modern(abstract), className: modern(concrete)}));
-}
-
-// Each order's step lines and description, as the golden transcript has them, by region and kind.
-const transcriptOrders = new Map();
-{
-    let region;
-    const visitOrOrder = /walks into a (.+) Pizza Shop|   I'd like a (\w+) pizza\n((?:\t.*\n)+)   Here is your ([^]*?)\n\n/g;
-    for (const [, shop, kind, steps, description] of transcript.matchAll(visitOrOrder)) {
-        if (shop !== undefined) {
-            region = shop;
-        } else {
-            transcriptOrders.set(`${region} ${kind}`, {steps, description});
-        }
-    }
-}
-
-async function explorerReady(page) {
-    await page.getByRole('button', {name: 'Order'}).and(page.locator(':enabled')).waitFor();
-}
-
-async function order(page, shop, keyword) {
-    await page.getByLabel('Shop').selectOption({label: shop});
-    await page.getByLabel('Keyword').fill(keyword);
-    await page.getByRole('button', {name: 'Order'}).click();
-}
+const transcriptOrder = (region, keyword) =>
+    transcriptOrders.find(made => made.region === region && made.keyword === keyword);
 
 // What the explorer shows for the order it placed last.
 function shown(page) {
@@ -83,6 +30,7 @@ function shown(page) {
                                box => box.dataset.class).sort(),
             families: Array.from(document.querySelectorAll('#families-table tr'),
                                  row => Array.from(row.cells, cell => cell.innerText)),
+            familiesClasses: text('#families-classes'),
         };
     });
 }
@@ -92,88 +40,122 @@ function assertIngredientText(text, description, message) {
     assert.ok(text !== '' && description.includes(text), `${message}: "${text}" is in "${description}"`);
 }
 
-function assertFamilies(families, kind, label) {
+// The families table of one keyword against the orders of that keyword that each region's own
+// view showed: a column for each region, its shop, factory and pizza, then a row for each kind and
+// place of an ingredient (the second veggie), "none" where a region's pizza has no such one. The
+// sentence above it names the class that each shop makes.
+function assertFamilies(families, familiesClasses, regions, seenByRegion, label) {
     const [header, shops, factories, pizzas, ...ingredientRows] = families;
     assert.deepEqual(header, ['', ...regions.map(region => region.name)], label);
-    assert.deepEqual(shops, ['Shop', ...regions.map(region => modern(region.shop))], label);
-    assert.deepEqual(factories,
-                     ['Ingredient factory', ...regions.map(region => modern(region.factory))], label);
-    assert.deepEqual(pizzas, ['Pizza', ...regions.map(() => modern(kinds[kind].pizza))],
-                     `${label}: one pizza class`);
-    assert.deepEqual(ingredientRows.map(row => row[0]),
-                     expectedIngredients(regions[0], kind).map(ingredient => ingredient.kind), label);
-    regions.forEach((region, column) => {
-        const {description} = transcriptOrders.get(`${region.name} ${kind}`);
-        expectedIngredients(region, kind).forEach((ingredient, index) => {
-            const [className, text] = ingredientRows[index][column + 1].split('\n');
-            assert.equal(className, ingredient.className, `${label}: ${region.name}'s family`);
-            assertIngredientText(text, description, `${label}: ${region.name}'s family`);
-        });
+    assert.deepEqual(shops, ['Shop', ...regions.map(region => region.shopClass)], label);
+    assert.deepEqual(factories, ['Ingredient factory',
+                                 ...regions.map(region => region.ingredientFactoryClass)], label);
+    assert.deepEqual(pizzas, ['Pizza', ...seenByRegion.map(seen => seen.pizza)],
+                     `${label}: each region's pizza class`);
+    const pizzaClasses = new Set(seenByRegion.map(seen => seen.pizza));
+    if (pizzaClasses.size === 1) {
+        assert.equal(familiesClasses, `Every shop makes ${[...pizzaClasses][0]}.`, label);
+    } else {
+        for (const pizzaClass of pizzaClasses) {
+            assert.ok(familiesClasses.startsWith('Not one class: ') && familiesClasses.includes(pizzaClass),
+                      `${label}: "${familiesClasses}" names ${pizzaClass}`);
+        }
+    }
+    const rowOf = new Map();
+    for (const row of ingredientRows) {
+        rowOf.set(`${row[0]} ${ingredientRows.filter(other => other[0] === row[0]).indexOf(row)}`, row);
+    }
+    seenByRegion.forEach((seen, column) => {
+        const placeInKind = new Map();
+        for (const ingredient of seen.ingredients) {
+            const place = placeInKind.get(ingredient.kind) ?? 0;
+            placeInKind.set(ingredient.kind, place + 1);
+            const row = rowOf.get(`${ingredient.kind} ${place}`);
+            assert.ok(row, `${label}: a row for the ${ingredient.kind} ${place + 1}`);
+            assert.equal(row[column + 1], `${ingredient.className}\n${ingredient.text}`,
+                         `${label}: ${regions[column].name}'s family`);
+        }
+        const inPizza = seen.ingredients.length;
+        const none = ingredientRows.filter(row => row[column + 1] === 'none').length;
+        assert.equal(inPizza + none, ingredientRows.length,
+                     `${label}: ${regions[column].name} has an ingredient or "none" in every row`);
     });
 }
 
 test('each shop and keyword shows the classes, steps and description of its objects', () =>
     withPage(async page => {
         await explorerReady(page);
-        for (const region of regions) {
-            for (const kind of Object.keys(kinds)) {
-                const label = `${region.name} ${kind}`;
-                const expected = transcriptOrders.get(label);
+        const patterns = await explorerPatterns(page);
+        for (const keyword of transcriptKeywords) {
+            const seenByRegion = [];
+            let families;
+            for (const region of patterns.regions) {
+                const label = `${region.name} ${keyword}`;
+                const expected = transcriptOrder(region.name, keyword);
                 assert.ok(expected, `the transcript has the order ${label}`);
-                await order(page, region.name, kind);
+                await order(page, region.name, keyword);
                 const seen = await shown(page);
-                assert.equal(seen.shop, modern(region.shop), label);
-                assert.equal(seen.factory, modern(region.factory), label);
-                assert.equal(seen.pizza, modern(kinds[kind].pizza), label);
+                seenByRegion.push(seen);
+                families = seen;
+                assert.equal(seen.shop, region.shopClass, label);
+                assert.equal(seen.factory, region.ingredientFactoryClass, label);
+                assert.ok(patterns.pizzaKinds.includes(seen.pizza), `${label}: ${seen.pizza} is a kind`);
                 assert.equal(seen.noPizza, null, label);
-                const ingredients = expectedIngredients(region, kind);
-                assert.deepEqual(seen.ingredients.map(({className, kind}) => ({kind, className})),
-                                 ingredients, label);
+                assert.ok(seen.ingredients.length > 0, `${label}: the pizza is made of something`);
                 for (const ingredient of seen.ingredients) {
-                    assertIngredientText(ingredient.text, expected.description,
-                                         `${label}: ${ingredient.className}`);
+                    const which = `${label}: ${ingredient.className}`;
+                    assert.ok(patterns.ingredientKinds.includes(ingredient.kind),
+                              `${which} is of a kind: ${ingredient.kind}`);
+                    // The factory the page names is the one that made the pizza's ingredients.
+                    assert.ok(region.ingredientFactoryProducts.includes(ingredient.className),
+                              `${which} is made by ${region.ingredientFactoryClass}, which makes ` +
+                                  region.ingredientFactoryProducts.join(', '));
+                    assertIngredientText(ingredient.text, expected.description, which);
                 }
                 assert.equal(seen.steps, expected.steps, label);
                 assert.equal(seen.description, expected.description, label);
-                const orderClasses = new Set([region.shop, region.factory, kinds[kind].pizza]
-                                                 .map(modern)
-                                                 .concat(ingredients.map(({kind}) => kind)));
+                const orderClasses = new Set([seen.shop, seen.factory, seen.pizza,
+                                              ...seen.ingredients.map(({kind}) => kind)]);
                 assert.deepEqual(seen.marked, [...orderClasses].sort(),
                                  `${label}: the picture marks the order's classes`);
-                assertFamilies(seen.families, kind, label);
             }
+            assertFamilies(families.families, families.familiesClasses, patterns.regions,
+                           seenByRegion, `the families of ${keyword}`);
         }
     }));
 
 test('a keyword that matches none exactly gives no pizza, says why, and the next one works', () =>
     withPage(async page => {
         await explorerReady(page);
-        for (const keyword of ['Cheese', 'cheese ', '']) {
-            await page.getByLabel('Shop').selectOption({label: 'Chicago'});
-            await page.getByLabel('Keyword').fill(keyword);
+        const {regions} = await explorerPatterns(page);
+        const region = regions.at(-1);
+        const [keyword] = transcriptKeywords;
+        for (const unknown of [`${keyword[0].toUpperCase()}${keyword.slice(1)}`, `${keyword} `, '']) {
+            await page.getByLabel('Shop').selectOption({label: region.name});
+            await page.getByLabel('Keyword').fill(unknown);
             await page.getByLabel('Keyword').press('Enter');
             const seen = await shown(page);
-            const label = JSON.stringify(keyword);
-            assert.equal(seen.shop, modern('ChicagoPizzaShop'), label);
+            const label = JSON.stringify(unknown);
+            assert.equal(seen.shop, region.shopClass, label);
             assert.equal(seen.pizza, 'no pizza', label);
             assert.match(seen.noPizza, /^Keywords match exactly/, label);
             assert.ok(seen.noPizza.includes(`and ${label} is none of them`), seen.noPizza);
             assert.deepEqual(seen.ingredients, [], label);
             assert.equal(seen.steps, '', `${label}: the order printed nothing`);
             assert.equal(seen.description, '', label);
-            assert.deepEqual(seen.families.slice(3),
-                             [['Pizza', 'no pizza', 'no pizza', 'no pizza']], label);
+            assert.deepEqual(seen.families.slice(3), [['Pizza', ...regions.map(() => 'no pizza')]], label);
         }
-        await page.getByLabel('Keyword').fill('cheese');
+        await page.getByLabel('Keyword').fill(keyword);
         await page.getByLabel('Keyword').press('Enter');
         const seen = await shown(page);
-        assert.equal(seen.pizza, modern('CheesePizza'));
         assert.equal(seen.noPizza, null);
-        assert.equal(seen.description, transcriptOrders.get('Chicago cheese').description);
+        assert.equal(seen.description, transcriptOrder(region.name, keyword).description);
     }));
 
 test('the explorer is operated by keyboard alone', () => withPage(async page => {
     await explorerReady(page);
+    const {regions} = await explorerPatterns(page);
+    const [firstKeyword, secondKeyword] = transcriptKeywords;
     await page.locator('#enter:enabled').waitFor();
     for (const id of ['console', 'enter', 'shop']) {
         await page.keyboard.press('Tab');
@@ -183,37 +165,25 @@ test('the explorer is operated by keyboard alone', () => withPage(async page => 
     await page.keyboard.press('Tab');
     assert.equal(await focusedId(page), 'keyword');
     await page.keyboard.press('ControlOrMeta+A');
-    await page.keyboard.type('clam');
+    await page.keyboard.type(secondKeyword);
     await page.keyboard.press('Enter');
     let seen = await shown(page);
-    assert.equal(seen.shop, modern('ChicagoPizzaShop'), 'ArrowDown chose the next shop');
-    assert.equal(seen.description, transcriptOrders.get('Chicago clam').description);
+    assert.equal(seen.shop, regions[1].shopClass, 'ArrowDown chose the next shop');
+    assert.equal(seen.description, transcriptOrder(regions[1].name, secondKeyword).description);
 
     await page.keyboard.press('ControlOrMeta+A');
-    await page.keyboard.type('veggie');
+    await page.keyboard.type(firstKeyword);
     await page.keyboard.press('Tab');
     assert.equal(await focusedId(page), 'order');
     await page.keyboard.press('Space');
     seen = await shown(page);
-    assert.equal(seen.description, transcriptOrders.get('Chicago veggie').description);
+    assert.equal(seen.description, transcriptOrder(regions[1].name, firstKeyword).description);
 }));
-
-test('the factory the page names is the one that each region\'s makePizza creates', () => {
-    for (const region of regions) {
-        const source = fs.readFileSync(path.join(sourceDir, `modern/ordering/${region.shop}.cpp`),
-                                       'utf8');
-        assert.ok(source.includes(`std::make_unique<${region.factory}>()`),
-                  `${region.shop}::makePizza creates a ${region.factory}`);
-    }
-});
 
 test('a screenshot of the explorer is saved with the test output', () => withPage(async page => {
     await explorerReady(page);
-    await order(page, 'Chicago', 'cheese');
-    fs.mkdirSync(testOutput, {recursive: true});
-    const file = path.join(testOutput, 'explorer.png');
-    fs.rmSync(file, {force: true});
-    await page.locator('#explorer').screenshot({path: file});
-    const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-    assert.deepEqual(fs.readFileSync(file).subarray(0, 8), pngSignature, `${file} is a PNG`);
+    const {regions} = await explorerPatterns(page);
+    await order(page, regions[1].name, transcriptKeywords[0]);
+    await page.locator('#explorer').evaluate(section => section.scrollIntoView());
+    await saveScreenshot(page, 'explorer.png');
 }));

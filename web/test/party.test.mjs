@@ -41,6 +41,52 @@ test('the pane plays the transcript, waits at the prompt, ends on Enter, and run
     await expectEndedWithStatusZero(page);
 }));
 
+// Notes, before each byte that follows a newline in the console pane, whether the pane showed its
+// end: the line just written, as a terminal follows its output.
+function watchTheConsoleFollow() {
+    window.linesNotFollowed = [];
+    const appendData = CharacterData.prototype.appendData;
+    CharacterData.prototype.appendData = function(data) {
+        const pane = document.getElementById('console');
+        if (this.parentNode === pane && this.data.endsWith('\n')) {
+            const atEnd = pane.scrollTop + pane.clientHeight >= pane.scrollHeight - 1;
+            if (!atEnd) {
+                window.linesNotFollowed.push(this.data.split('\n').at(-2));
+            }
+        }
+        appendData.call(this, data);
+    };
+}
+
+// Whether the last line the pane holds, the prompt while the program waits, lies inside the
+// pane's visible box.
+function promptInView(page) {
+    return page.locator('#console').evaluate(pane => {
+        const text = pane.lastChild;
+        const lastLine = document.createRange();
+        lastLine.setStart(text, text.data.lastIndexOf('\n') + 1);
+        lastLine.setEnd(text, text.data.length);
+        const line = lastLine.getBoundingClientRect();
+        const box = pane.getBoundingClientRect();
+        return line.height > 0 && line.top >= box.top && line.bottom <= box.bottom;
+    });
+}
+
+test('the pane keeps its end in view while the program writes and while it waits at its prompt',
+     () => withPage(async page => {
+         for (const run of ['first run', 'run again']) {
+             await expectWaitingAtPrompt(page);
+             assert.deepEqual(await page.evaluate(() => window.linesNotFollowed), [],
+                              `${run}: each line is in view as it is written`);
+             assert.ok(await page.locator('#console').evaluate(pane => pane.scrollHeight > pane.clientHeight),
+                       `${run}: the transcript is longer than the pane`);
+             assert.equal(await promptInView(page), true, `${run}: the prompt is in view at the wait`);
+             await page.locator('#console').press('Enter');
+             await expectEndedWithStatusZero(page);
+             await page.getByRole('button', {name: 'Run again'}).click();
+         }
+     }, {initScript: watchTheConsoleFollow}));
+
 test('the party is played by keyboard alone', () => withPage(async page => {
     await expectWaitingAtPrompt(page);
     await page.keyboard.press('Tab');
