@@ -54,8 +54,11 @@ public:
     // having killed the program, when neither happens before the guard runs out.
     std::optional<std::string> nextWrite();
 
-    // Throws when the program no longer reads its input.
-    void typeInput(const std::string& text) const;
+    // Writes text to the program's standard input, never waiting past the guard for the program to
+    // read it. Throws when the program no longer reads its input, and, having killed the program,
+    // when it has not read enough of the text for the rest to fit in the pipe before the guard
+    // runs out.
+    void typeInput(const std::string& text);
 
     // The exit code once the program has ended (-1 when a signal ended it), or nothing while it
     // still runs after bound, which is not scaled: the program is left running.
