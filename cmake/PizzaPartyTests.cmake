@@ -3,19 +3,15 @@ include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/TimeoutMultiplier.cmake)
 
 # The multiplier of every guard and TIMEOUT, for runs that are slow by design (valgrind, an
-# emulator, wine) or on a slow machine. The environment seeds it on the first configure only; the
-# cache keeps it from then on, so that a re-configure, which ninja starts by itself after an edit
-# of a CMakeLists.txt, leaves every TIMEOUT as it was.
-if(NOT DEFINED CACHE{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER})
-    set(pizza_party_seed "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
-    if(pizza_party_seed STREQUAL "")
-        set(pizza_party_seed 1)
-    endif()
-    set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER "${pizza_party_seed}" CACHE STRING
-        "Stretches every guard of the tests and every ctest TIMEOUT: a whole number from 1 to 1000")
-elseif(NOT "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}" STREQUAL ""
-       AND NOT "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}" STREQUAL PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER)
-    message(WARNING "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER is $ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER} in the environment, but the build keeps ${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}, its first: change it with -DPIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER=$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
+# emulator, wine) or on a slow machine. A configure with the variable in its environment sets it;
+# the cache keeps it from then on, so that a re-configure without it, such as ninja starts by
+# itself after an edit of a CMakeLists.txt, leaves every TIMEOUT as it was. 1 until set.
+set(pizza_party_multiplier_help
+    "Stretches every guard of the tests and every ctest TIMEOUT: a whole number from 1 to 1000")
+set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER 1 CACHE STRING "${pizza_party_multiplier_help}")
+if(NOT "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}" STREQUAL "")
+    set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}"
+        CACHE STRING "${pizza_party_multiplier_help}" FORCE)
 endif()
 pizza_party_check_timeout_multiplier("${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
 
