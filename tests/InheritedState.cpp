@@ -21,22 +21,27 @@ namespace {
 // The descriptor that "untidy" leaves open; the tests expect it by number.
 constexpr int strayDescriptor = 251;
 
+// A report that a call failed would be taken for one of nothing inherited: the program stops.
+void check(bool succeeded, const char* what) {
+    if (!succeeded) {
+        std::perror(what);
+        std::exit(1); // NOLINT(concurrency-mt-unsafe): one thread.
+    }
+}
+
 void makeUntidy() {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
     const int opened = open("/dev/null", O_RDONLY);
-    if (opened == -1 || dup2(opened, strayDescriptor) == -1) {
-        std::perror("inherited_state: open /dev/null");
-        std::exit(1); // NOLINT(concurrency-mt-unsafe): one thread.
-    }
+    check(opened != -1 && dup2(opened, strayDescriptor) != -1, "inherited_state: open /dev/null");
     close(opened);
     sigset_t blocked;
     sigemptyset(&blocked);
     sigaddset(&blocked, SIGUSR1);
-    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    check(sigprocmask(SIG_BLOCK, &blocked, nullptr) == 0, "inherited_state: sigprocmask");
     struct sigaction ignore {};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
     ignore.sa_handler = SIG_IGN;
-    sigaction(SIGUSR2, &ignore, nullptr);
+    check(sigaction(SIGUSR2, &ignore, nullptr) == 0, "inherited_state: sigaction");
 }
 
 // Whether this program runs under valgrind, which preloads its core library into every program it
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
     // Asked of each number in turn, so that no /dev/fd or /proc is needed; no descriptor is
     // numbered at or above the limit.
     const long limit = sysconf(_SC_OPEN_MAX);
+    check(limit != -1, "inherited_state: sysconf");
     std::string descriptors;
     for (long descriptor = 3; descriptor < limit; ++descriptor) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
     }
 
     sigset_t blocked;
-    sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    check(sigprocmask(SIG_BLOCK, nullptr, &blocked) == 0, "inherited_state: sigprocmask");
     std::string blockedSignals;
     std::string ignoredSignals;
     for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
