@@ -1,33 +1,62 @@
-# How every GoogleTest program of the project is registered with ctest, the same way in every
-# folder.
+# How every test of the project is registered with ctest, the same way in every folder.
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TimeoutMultiplier.cmake)
 
-# The end-to-end tests' longest guard on one wait is 30 s (tests/ChildProcess.h); ctest's TIMEOUT
-# sits a little above it, and discovery gets room for wine, which is slow to start. All three
-# stretch by the multiplier the harness reads, when it is set at configure time, for valgrind, qemu
-# or wine.
-set(pizza_party_timeout_multiplier "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
-if("${pizza_party_timeout_multiplier}" STREQUAL "")
-    set(pizza_party_timeout_multiplier 1)
-elseif(NOT pizza_party_timeout_multiplier MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER must be a whole number of at least 1, not \"${pizza_party_timeout_multiplier}\"")
+# The multiplier of every guard and TIMEOUT, for runs that are slow by design (valgrind, an
+# emulator, wine) or on a slow machine. A configure with the variable in its environment sets it;
+# the cache keeps it from then on, so that a re-configure without it, such as ninja starts by
+# itself after an edit of a CMakeLists.txt, leaves every TIMEOUT as it was. 1 until set.
+set(pizza_party_multiplier_help
+    "Stretches every guard of the tests and every ctest TIMEOUT: a whole number from 1 to 1000")
+set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER 1 CACHE STRING "${pizza_party_multiplier_help}")
+if(NOT "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}" STREQUAL "")
+    set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}"
+        CACHE STRING "${pizza_party_multiplier_help}" FORCE)
 endif()
-math(EXPR pizza_party_guard_seconds "30 * ${pizza_party_timeout_multiplier}")
-math(EXPR pizza_party_test_timeout "40 * ${pizza_party_timeout_multiplier}")
-math(EXPR pizza_party_discovery_timeout "60 * ${pizza_party_timeout_multiplier}")
+pizza_party_check_timeout_multiplier("${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
+
+# The end-to-end tests' longest guard on one wait is 30 s (hangGuard in tests/ChildProcess.h), and
+# the guard tests keep their whole run within it (tests/EndsAtTheGuard.h); ctest's TIMEOUT sits a
+# little above it. Both stretch by the multiplier.
+set(pizza_party_guard_seconds 30)
+math(EXPR pizza_party_test_timeout "40 * ${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
+
+# What every ctest test of the project has: the scaled TIMEOUT, and the multiplier in its
+# environment, so that the guards inside a test and ctest's TIMEOUT around it always agree.
+# RELEASES_NOTHING is for a test that runs the classic code, which by design releases nothing it
+# makes: LeakSanitizer is off for it. Each property holds one value, since test discovery hands
+# the properties on as a list and splits any value that is a list itself.
+function(pizza_party_test_property_list out_var releases_nothing)
+    set(properties
+        TIMEOUT ${pizza_party_test_timeout}
+        ENVIRONMENT PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER=${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER})
+    if(releases_nothing)
+        list(APPEND properties ENVIRONMENT_MODIFICATION ASAN_OPTIONS=set:detect_leaks=0)
+    endif()
+    set(${out_var} ${properties} PARENT_SCOPE)
+endfunction()
+
+# pizza_party_test_properties(<test> [RELEASES_NOTHING])
+# For a test added by add_test.
+function(pizza_party_test_properties test)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "RELEASES_NOTHING" "" "")
+    pizza_party_test_property_list(properties "${arg_RELEASES_NOTHING}")
+    set_tests_properties(${test} PROPERTIES ${properties})
+endfunction()
 
 # pizza_party_add_tests(<target> [RELEASES_NOTHING])
-# Registers each test of <target> under its own name, without the printed parameter value that
-# discovery would otherwise append. RELEASES_NOTHING is for a program that runs the classic code,
-# which by design releases nothing it makes: LeakSanitizer is off for it.
+# Registers each test of a GoogleTest program under its own name, without the printed parameter
+# value that discovery would otherwise append, with the properties above. The tests are listed when
+# ctest runs (PRE_TEST), not after each build, so that building runs no test program, and a cross
+# build needs its emulator only to run its tests. Listing gets 60 s, for wine, which is slow to
+# start.
 function(pizza_party_add_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "RELEASES_NOTHING" "" "")
-    set(properties TIMEOUT ${pizza_party_test_timeout})
-    if(arg_RELEASES_NOTHING)
-        list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
-    endif()
+    pizza_party_test_property_list(properties "${arg_RELEASES_NOTHING}")
+    math(EXPR discovery_timeout "60 * ${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
     gtest_discover_tests(${target}
         NO_PRETTY_VALUES
-        DISCOVERY_TIMEOUT ${pizza_party_discovery_timeout}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT ${discovery_timeout}
         PROPERTIES ${properties})
 endfunction()

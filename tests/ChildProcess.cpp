@@ -1,6 +1,7 @@
 #include "tests/ChildProcess.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -8,17 +9,21 @@
 #include <vector>
 
 int timeoutMultiplier(const char* value) {
-    if (value == nullptr) {
+    if (value == nullptr || *value == '\0') {
         return 1;
     }
+    // The rule of cmake/TimeoutMultiplier.cmake: 1 to 1000, without leading zeros.
     const std::string text = value;
-    const bool digitsOnly =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    constexpr std::size_t mostDigits = 6;
-    const int multiplier = digitsOnly && text.size() <= mostDigits ? std::stoi(text) : 0;
-    if (multiplier < 1) {
+    constexpr std::size_t mostDigits = 4;
+    constexpr int largest = 1000;
+    const bool wellFormed = text.size() <= mostDigits && text.front() != '0' &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+    const int multiplier = wellFormed ? std::stoi(text) : 0;
+    if (multiplier < 1 || multiplier > largest) {
         throw std::runtime_error(std::string(timeoutMultiplierVariable) +
-                                 " must be a whole number from 1 up, not \"" + text + "\"");
+                                 " must be a whole number from 1 to 1000, written without leading "
+                                 "zeros, not \"" +
+                                 text + "\"");
     }
     return multiplier;
 }
@@ -44,6 +49,11 @@ std::vector<std::string> childEnvironment(const std::vector<std::string>& inheri
     asanOptions += leakCheck == LeakCheck::On ? "detect_leaks=1" : "detect_leaks=0";
     environment.push_back(asanOptionsName + asanOptions);
     return environment;
+}
+
+std::string inputPipeTooSmall(std::size_t bytes) {
+    return "the input, " + std::to_string(bytes) +
+           " bytes, is more than the program's input pipe holds";
 }
 
 std::string asSeconds(std::chrono::milliseconds duration) {

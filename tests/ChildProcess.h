@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 //   failed and its error, and leaves no process behind.
 // - Every wait on the child is bounded by a guard, scaled by the timeout multiplier. When it
 //   expires, the child is killed and reaped, and the call throws std::runtime_error saying so.
+//   The one wait without a bound is the reap after that kill, which is the system's: no program
+//   can refuse SIGKILL or TerminateProcess, and a guard on the reap would leave the child behind.
 // - The child's standard error is captured, never forwarded, and the files that capture its
 //   streams are gone once the run is over.
 // - On POSIX, the child starts with descriptors 0, 1 and 2 only, an empty signal mask and every
@@ -26,11 +29,13 @@
 constexpr std::chrono::seconds hangGuard(30);
 
 // The environment variable that stretches every guard, for runs that are slow by design (valgrind,
-// an emulator, wine): a whole number from 1 up.
+// an emulator, wine) or on a slow machine: a whole number from 1 to 1000. ctest hands every test
+// the value the build was configured with (cmake/PizzaPartyTests.cmake).
 constexpr const char* timeoutMultiplierVariable = "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER";
 
-// The multiplier that value sets: 1 when it is unset (nullptr). Throws std::runtime_error, naming
-// the variable, for anything but a whole number from 1 up.
+// The multiplier that value sets: 1 when it is unset (nullptr) or empty. Throws
+// std::runtime_error, naming the variable, for anything but a whole number from 1 to 1000 written
+// without leading zeros: the rule, and the message, of cmake/TimeoutMultiplier.cmake.
 int timeoutMultiplier(const char* value);
 
 // The guard as the runner applies it: multiplied by the environment's timeout multiplier.
@@ -81,16 +86,14 @@ std::string asStandardOutputCarries(const std::string& text);
 // error never reaches the runner.
 std::optional<std::string> whyStartFailuresGoUnseen();
 
-// What the calling process inherited that the runner promises a child does not: on POSIX, its
-// descriptors above 2 and its blocked and ignored signals, one line each, "none" when there are
-// none; empty where the platform has no such promise. A helper program prints it for the tests.
-std::string inheritedState();
-
 // For the runners. The environment a child is handed: the test process's variables
 // ("NAME=value", in their order), then ASAN_OPTIONS, the inherited options followed by the
 // command's leak setting, which wins.
 std::vector<std::string> childEnvironment(const std::vector<std::string>& inherited,
                                           LeakCheck leakCheck);
+
+// For the runners' messages: why input of this many bytes is refused.
+std::string inputPipeTooSmall(std::size_t bytes);
 
 // For the runners' messages: a guard as "30 s" or "0.5 s".
 std::string asSeconds(std::chrono::milliseconds duration);

@@ -119,33 +119,36 @@ struct DatagramSocketPair {
     Descriptor programsEnd;
 };
 
-void writeAll(int descriptor, const std::string& text, const char* what) {
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count == -1 && errno == EINTR) {
-            continue;
-        }
-        checkErrno(count, what);
-        written += static_cast<std::size_t>(count);
-    }
-}
-
-// The whole input goes into the pipe before the program starts, so that no write waits on the
-// program; input that the pipe cannot hold is refused instead of left to block.
-void fillWithoutWaiting(const Descriptor& writeEnd, const std::string& input) {
+// Makes every write to the descriptor return at once, written or not, instead of waiting for room.
+void neverWaitToWrite(const Descriptor& writeEnd) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
     checkErrno(fcntl(writeEnd.get(), F_SETFL, O_NONBLOCK), "fcntl F_SETFL");
-    for (std::size_t written = 0; written < input.size();) {
-        const ssize_t count = write(writeEnd.get(), input.data() + written, input.size() - written);
+}
+
+// Writes text into a descriptor that never waits to write, from the byte after written on, until
+// all of it is written or the pipe is full; returns how much of text is written then.
+std::size_t writeWithoutWaiting(const Descriptor& writeEnd, const std::string& text,
+                                std::size_t written) {
+    while (written < text.size()) {
+        const ssize_t count = write(writeEnd.get(), text.data() + written, text.size() - written);
         if (count == -1 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            throw std::runtime_error("the input, " + std::to_string(input.size()) +
-                                     " bytes, is more than the program's input pipe holds");
+            return written;
         }
         if (count == -1 && errno == EINTR) {
             continue;
         }
         checkErrno(count, "write to the program's input");
         written += static_cast<std::size_t>(count);
+    }
+    return written;
+}
+
+// The whole input goes into the pipe before the program starts, so that no write waits on the
+// program; input that the pipe cannot hold is refused instead of left to block.
+void fillWithoutWaiting(const Descriptor& writeEnd, const std::string& input) {
+    neverWaitToWrite(writeEnd);
+    if (writeWithoutWaiting(writeEnd, input, 0) < input.size()) {
+        throw std::runtime_error(inputPipeTooSmall(input.size()));
     }
 }
 
@@ -154,9 +157,10 @@ void fillWithoutWaiting(const Descriptor& writeEnd, const std::string& input) {
 class CapturedFile {
 public:
     CapturedFile() {
-        std::string name = temporaryDirectory() + "/pizza_party_test.XXXXXX";
+        const std::string pattern = temporaryDirectory() + "/pizza_party_test.XXXXXX";
+        std::string name = pattern;
         const int created = mkostemp(name.data(), O_CLOEXEC);
-        checkErrno(created, "mkostemp " + name);
+        checkErrno(created, "mkostemp " + pattern);
         file.reset(created);
         checkErrno(unlink(name.c_str()), "unlink " + name);
     }
@@ -301,17 +305,6 @@ bool underValgrind() {
     return preloaded != nullptr && std::strstr(preloaded, "vgpreload_core") != nullptr;
 }
 
-// Whether a signal reads as ignored because the tool that runs the program keeps it for itself, not
-// because a parent set it so: valgrind keeps the last real-time signal.
-bool keptByTheTool(int signalNumber) {
-#ifdef SIGRTMAX
-    return underValgrind() && signalNumber == SIGRTMAX;
-#else
-    static_cast<void>(signalNumber);
-    return false;
-#endif
-}
-
 // How often the child's state is looked at while the test waits on it.
 constexpr std::chrono::milliseconds pollingInterval(10);
 
@@ -423,6 +416,13 @@ constexpr int largestWrite = 1 << 16;
 // makes the sender wait instead, whatever this says.
 constexpr int receiveSpace = 1 << 16;
 
+// For a message: the text a test typed, up to a line's worth of it.
+std::string typed(const std::string& text) {
+    constexpr std::size_t shown = 20;
+    return "the " + std::to_string(text.size()) + " bytes typed, \"" + text.substr(0, shown) +
+           (text.size() > shown ? "...\"" : "\"");
+}
+
 } // namespace
 
 ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup) {
@@ -519,42 +519,6 @@ void prepareTestProcess() {
     checkErrno(sigaction(SIGPIPE, &ignore, nullptr), "sigaction SIGPIPE");
 }
 
-std::string inheritedState() {
-    // Asked of each number in turn, so that no /dev/fd or /proc is needed; no descriptor is
-    // numbered at or above the limit.
-    const long limit = sysconf(_SC_OPEN_MAX);
-    checkErrno(limit, "sysconf _SC_OPEN_MAX");
-    std::string descriptors;
-    for (long descriptor = 3; descriptor < limit; ++descriptor) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
-        if (fcntl(static_cast<int>(descriptor), F_GETFD) != -1) {
-            descriptors += " " + std::to_string(descriptor);
-        }
-    }
-
-    sigset_t blocked;
-    checkErrno(sigprocmask(SIG_BLOCK, nullptr, &blocked), "sigprocmask");
-    std::string blockedSignals;
-    std::string ignoredSignals;
-    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
-        if (sigismember(&blocked, signalNumber) == 1) {
-            blockedSignals += " " + std::to_string(signalNumber);
-        }
-        struct sigaction action {};
-        if (sigaction(signalNumber, nullptr, &action) == 0 &&
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,cppcoreguidelines-pro-type-union-access)
-            action.sa_handler == SIG_IGN && !keptByTheTool(signalNumber)) {
-            ignoredSignals += " " + std::to_string(signalNumber);
-        }
-    }
-    const auto orNone = [](const std::string& numbers) {
-        return numbers.empty() ? std::string(" none") : numbers;
-    };
-    return "descriptors above 2:" + orNone(descriptors) +
-           "\nblocked signals:" + orNone(blockedSignals) +
-           "\nignored signals:" + orNone(ignoredSignals) + "\n";
-}
-
 struct WatchedProgram::State {
     Pipe input;
     DatagramSocketPair sockets;
@@ -593,6 +557,7 @@ WatchedProgram::WatchedProgram(const Command& command, std::chrono::milliseconds
     state->deadline = std::chrono::steady_clock::now() + state->guard;
     state->input.readEnd.close();
     programsSocket.close();
+    neverWaitToWrite(state->input.writeEnd);
 }
 
 WatchedProgram::~WatchedProgram() = default;
@@ -625,8 +590,22 @@ std::optional<std::string> WatchedProgram::nextWrite() {
     }
 }
 
-void WatchedProgram::typeInput(const std::string& text) const {
-    writeAll(state->input.writeEnd.get(), text, "type into the program's input");
+void WatchedProgram::typeInput(const std::string& text) {
+    const Descriptor& input = state->input.writeEnd;
+    for (std::size_t written = writeWithoutWaiting(input, text, 0); written < text.size();
+         written = writeWithoutWaiting(input, text, written)) {
+        // The pipe is full: wait for the program to read, or to end, which makes the next write
+        // fail, up to the deadline.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            state->deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds::zero()) {
+            state->child->killAndThrow("the program read too little of " + typed(text) +
+                                       " within the guard of " + asSeconds(state->guard) + ": " +
+                                       std::to_string(written) + " bytes written");
+        }
+        pollfd writable{input.get(), POLLOUT, 0};
+        poll(&writable, 1, static_cast<int>(left.count()));
+    }
 }
 
 std::optional<int> WatchedProgram::exitCodeWithin(std::chrono::milliseconds bound) {

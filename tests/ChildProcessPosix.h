@@ -37,9 +37,10 @@ void prepareTestProcess();
 
 // A running program whose standard input is a pipe the test holds open, whose standard output is
 // one end of a socket pair of datagrams, so that every write the program makes arrives as one
-// message, and whose standard error is captured. The whole run, every wait in it, is bounded by
-// one guard (scaled, see scaledGuard) that starts once the program has started. The program is
-// killed and reaped if it still runs when this is destroyed.
+// message, and whose standard error is captured. The whole run, every wait in it but
+// exitCodeWithin's, which has a bound of its own, is bounded by one guard (scaled, see
+// scaledGuard) that starts once the program has started. The program is killed and reaped if it
+// still runs when this is destroyed.
 class WatchedProgram {
 public:
     explicit WatchedProgram(const Command& command, std::chrono::milliseconds guard = hangGuard);
@@ -54,8 +55,11 @@ public:
     // having killed the program, when neither happens before the guard runs out.
     std::optional<std::string> nextWrite();
 
-    // Throws when the program no longer reads its input.
-    void typeInput(const std::string& text) const;
+    // Writes text to the program's standard input, never waiting past the guard for the program to
+    // read it. Throws when the program no longer reads its input, and, having killed the program,
+    // when it has not read enough of the text for the rest to fit in the pipe before the guard
+    // runs out.
+    void typeInput(const std::string& text);
 
     // The exit code once the program has ended (-1 when a signal ended it), or nothing while it
     // still runs after bound, which is not scaled: the program is left running.

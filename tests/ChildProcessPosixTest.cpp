@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,27 +128,28 @@ private:
     struct sigaction originalChild {};
 };
 
-// What the helper reports when it inherited nothing it should not have.
+// What inherited_state reports when it inherited nothing it should not have.
 constexpr const char* cleanStart = "descriptors above 2: none\n"
                                    "blocked signals: none\n"
                                    "ignored signals: none\n";
 
-TEST_F(UntidyTestProcess, InheritedStateSeesTheStrayDescriptorAndTheSignalsSetAside) {
-    const std::string state = inheritedState();
-    const auto listed = [&state](const std::string& line, int number) {
-        const std::size_t start = state.find(line + ":");
-        const std::size_t end = state.find('\n', start);
-        return start != std::string::npos &&
-               (state.substr(start, end - start) + " ").find(" " + std::to_string(number) + " ") !=
-                   std::string::npos;
-    };
-    EXPECT_TRUE(listed("descriptors above 2", strayDescriptor)) << state;
-    EXPECT_TRUE(listed("blocked signals", SIGUSR1)) << state;
-    EXPECT_TRUE(listed("ignored signals", SIGUSR2)) << state;
+const Command inheritedState{INHERITED_STATE_PATH, {}, LeakCheck::On};
+
+// The report itself, of a program that made itself untidy after its clean start: descriptor 251,
+// SIGUSR1 blocked, SIGUSR2 ignored. A report that saw nothing would pass every clean start.
+TEST(InheritedStateTest, SeesAStrayDescriptorAndTheSignalsSetAside) {
+    const ProgramRun run = runProgram({INHERITED_STATE_PATH, {"untidy"}, LeakCheck::On}, "");
+    EXPECT_EQ(run.standardOutput, "descriptors above 2: 251\n"
+                                  "blocked signals: " +
+                                      std::to_string(SIGUSR1) +
+                                      "\n"
+                                      "ignored signals: " +
+                                      std::to_string(SIGUSR2) + "\n");
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST_F(UntidyTestProcess, ChildStartsWithOnlyTheStandardStreamsAndNoSignalsSetAside) {
-    const ProgramRun run = runProgram(misbehaving("inherited"), "");
+    const ProgramRun run = runProgram(inheritedState, "");
     EXPECT_EQ(run.standardOutput, cleanStart);
     EXPECT_EQ(run.exitCode, 0) << "reaped with SIGCHLD ignored before the set-up";
     EXPECT_EQ(run.standardError, "");
@@ -160,9 +162,67 @@ TEST_F(UntidyTestProcess, ChildStreamsAreTheirOwnWithTheTestProcessInputClosed) 
 }
 
 TEST_F(UntidyTestProcess, WatchedChildStartsTheSame) {
-    WatchedProgram program(misbehaving("inherited"));
+    WatchedProgram program(inheritedState);
     EXPECT_EQ(program.nextWrite().value_or("(no write)"), cleanStart);
     EXPECT_EQ(program.exitCode(), 0) << "reaped with SIGCHLD ignored before the set-up";
+}
+
+// A parent may also keep SIGCHLD at its default but ask the system not to keep its children's exit
+// statuses (SA_NOCLDWAIT), which would leave the runner nothing to reap.
+TEST(TestProcessTest, ExitStatusIsKeptAfterAParentAskedForNoneToBeKept) {
+    struct sigaction noChildWait {};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
+    noChildWait.sa_handler = SIG_DFL;
+    noChildWait.sa_flags = SA_NOCLDWAIT;
+    struct sigaction original {};
+    ASSERT_EQ(sigaction(SIGCHLD, &noChildWait, &original), 0);
+    prepareTestProcess();
+    std::optional<ProgramRun> run;
+    EXPECT_NO_THROW(run = runProgram(misbehaving("end-early"), ""));
+    sigaction(SIGCHLD, &original, nullptr);
+    EXPECT_EQ(run ? run->exitCode : -2, 3);
+}
+
+// The child is handed the test process's variables, and ASAN_OPTIONS with the command's leak
+// setting last, as childEnvironment says; not merely some environment.
+TEST(ChildProcessStartTest, ChildReceivesTheTestProcessVariablesAndTheLeakSetting) {
+    const ScopedVariable variable("PIZZA_PARTY_TEST_VARIABLE", "a value");
+    const ScopedVariable options("ASAN_OPTIONS", "abort_on_error=1");
+    for (const LeakCheck leakCheck : {LeakCheck::On, LeakCheck::Off}) {
+        const ProgramRun run =
+            runProgram({MISBEHAVING_PROGRAM_PATH,
+                        {"environment", "PIZZA_PARTY_TEST_VARIABLE", "ASAN_OPTIONS"},
+                        leakCheck},
+                       "");
+        EXPECT_EQ(run.standardOutput, std::string("PIZZA_PARTY_TEST_VARIABLE=a value\n"
+                                                  "ASAN_OPTIONS=abort_on_error=1:detect_leaks=") +
+                                          (leakCheck == LeakCheck::On ? "1" : "0") + "\n");
+    }
+}
+
+// The capture files are made where TMPDIR says: in a folder that does not exist, the run fails
+// naming it, before the program starts.
+TEST(ChildProcessStartTest, CaptureFilesGoWhereTmpdirSays) {
+    const std::string missing = testing::TempDir() + "pizza_party_no_such_folder";
+    const ScopedVariable temporaryDirectory("TMPDIR", missing);
+    try {
+        runProgram(misbehaving("complain"), "");
+        ADD_FAILURE() << "the run made its capture files elsewhere than in " << missing;
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "mkostemp " + missing + "/pizza_party_test.XXXXXX: " + std::strerror(ENOENT));
+    }
+    EXPECT_FALSE(hasChild());
+}
+
+// Linux promises /dev/full: there a missing one fails the case that needs it. Asked of the running
+// system, not of the build.
+TEST(ChildProcessStartTest, FullDeviceIsPromisedExactlyOnLinux) {
+    utsname system{};
+    ASSERT_EQ(uname(&system), 0);
+    EXPECT_EQ(fullDeviceIsPromised(),
+              std::string(static_cast<const char*>(system.sysname)) == "Linux")
+        << system.sysname;
 }
 
 TEST(ChildProcessStartTest, FailedStartReportsTheCallAndItsErrorAndLeavesNoProcess) {
@@ -214,8 +274,12 @@ TEST(ChildProcessEndTest, HangKilledAtTheGuardIsReaped) {
 // The environment's multiplier stretches every guard, and the message names the guard as applied.
 TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
     const ScopedVariable multiplier(timeoutMultiplierVariable, "2");
+    const TimedGuard timed = timedGuard();
+    if (timed.guard == std::chrono::milliseconds::zero()) {
+        GTEST_SKIP() << timed.whyNone;
+    }
     RunSetup setup;
-    setup.guard = timedGuard();
+    setup.guard = timed.guard;
     const std::chrono::milliseconds stretched = 2 * setup.guard;
     EXPECT_EQ(scaledGuard(setup.guard), stretched);
     const auto start = std::chrono::steady_clock::now();
@@ -257,7 +321,11 @@ TEST(ChildProcessEndTest, CaptureFilesAreGoneAfterTheRun) {
 // The deadline is one for the whole run: however the writes come, a program that never ends is
 // killed when it passes.
 TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
-    const std::chrono::milliseconds guard = timedGuard();
+    const TimedGuard timed = timedGuard();
+    if (timed.guard == std::chrono::milliseconds::zero()) {
+        GTEST_SKIP() << timed.whyNone;
+    }
+    const std::chrono::milliseconds guard = timed.guard;
     const auto start = std::chrono::steady_clock::now();
     WatchedProgram program(misbehaving("hang"), guard);
     try {
@@ -272,6 +340,78 @@ TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
                       "; it was killed and reaped");
     }
     EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
+}
+
+// The end of the run's one deadline, whatever the test waits on: the exit code, or room in the
+// input pipe of a program that never reads.
+TEST(WatchedProgramTest, ExitCodeOfAHangIsKilledAtTheGuard) {
+    const TimedGuard timed = timedGuard();
+    if (timed.guard == std::chrono::milliseconds::zero()) {
+        GTEST_SKIP() << timed.whyNone;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    WatchedProgram program(misbehaving("hang"), timed.guard);
+    const std::chrono::milliseconds bound = scaledGuard(timed.guard);
+    try {
+        const int exitCode = program.exitCode();
+        ADD_FAILURE() << "a program that hangs ended, exit code " << exitCode;
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
+        EXPECT_EQ(std::string(error.what()), MISBEHAVING_PROGRAM_PATH
+                                                 " still ran after the guard of " +
+                                                 asSeconds(bound) + "; it was killed and reaped");
+    }
+    EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
+}
+
+TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsIntoAProgramThatNeverReadsEndsAtTheGuard) {
+    const TimedGuard timed = timedGuard();
+    if (timed.guard == std::chrono::milliseconds::zero()) {
+        GTEST_SKIP() << timed.whyNone;
+    }
+    const std::string tooMuch(std::size_t{1} << 20, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    WatchedProgram program(misbehaving("hang"), timed.guard);
+    const std::chrono::milliseconds bound = scaledGuard(timed.guard);
+    try {
+        program.typeInput(tooMuch);
+        ADD_FAILURE() << "a program that never reads took the whole input";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
+        const std::string what = error.what();
+        const std::string named = "the program read too little of the 1048576 bytes typed, "
+                                  "\"xxxxxxxxxxxxxxxxxxxx...\" within the guard of " +
+                                  asSeconds(bound) + ": ";
+        EXPECT_EQ(what.rfind(named, 0), 0) << what;
+        EXPECT_NE(what.find(" bytes written; it was killed and reaped"), std::string::npos) << what;
+    }
+    EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
+}
+
+// exitCodeWithin waits its own bound, which is not scaled, and leaves the program running.
+TEST(WatchedProgramTest, ExitCodeWithinWaitsItsBoundAndLeavesTheProgramRunning) {
+    const TimedGuard timed = timedGuard();
+    if (timed.guard == std::chrono::milliseconds::zero()) {
+        GTEST_SKIP() << timed.whyNone;
+    }
+    WatchedProgram program(
+        Command{MISBEHAVING_PROGRAM_PATH, {"write-and-wait", "waiting"}, LeakCheck::On});
+    ASSERT_EQ(program.nextWrite(), "waiting");
+    const std::chrono::milliseconds bound = scaledGuard(timed.guard);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(program.exitCodeWithin(bound), std::nullopt);
+    EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
+    program.typeInput("x");
+    EXPECT_EQ(program.exitCode(), 0) << "the program was left running, waiting for its input";
+}
+
+// A program's last write, made just before it ends, is read though its end is seen first: every
+// write is queued before the end can be seen.
+TEST(WatchedProgramTest, WriteQueuedBeforeTheEndIsReadAfterIt) {
+    WatchedProgram program(misbehaving("end-early"));
+    ASSERT_EQ(program.exitCode(), 3);
+    EXPECT_EQ(program.nextWrite(), "part of a li") << "a write queued before the end was seen";
+    EXPECT_EQ(program.nextWrite(), std::nullopt);
 }
 
 TEST(WatchedProgramTest, DestroyingAWatchedProgramKillsAndReapsIt) {

@@ -58,8 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
 // reaps it; a guard of timedGuard's length also tells a wait that ends at its guard from one that
 // ends early or late.
 TEST(ChildProcessGuardTest, HangIsKilledAndReapedAtTheGuard) {
+    const TimedGuard timed = timedGuard();
+    if (timed.guard == std::chrono::milliseconds::zero()) {
+        GTEST_SKIP() << timed.whyNone;
+    }
     RunSetup setup;
-    setup.guard = timedGuard();
+    setup.guard = timed.guard;
     const std::chrono::milliseconds applied = scaledGuard(setup.guard);
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -89,23 +93,34 @@ TEST(ChildProcessStartTest, ProgramThatCannotBeStartedFailsTheRunNamingIt) {
     }
 }
 
-TEST(TimeoutMultiplierTest, StretchesEveryGuardByAWholeNumber) {
+TEST(TimeoutMultiplierTest, StretchesEveryGuardByAWholeNumberFromOneToAThousand) {
     EXPECT_EQ(timeoutMultiplier(nullptr), 1) << "unset";
+    EXPECT_EQ(timeoutMultiplier(""), 1) << "empty, as CMake reads an unset variable";
     EXPECT_EQ(timeoutMultiplier("1"), 1);
     EXPECT_EQ(timeoutMultiplier("20"), 20);
+    EXPECT_EQ(timeoutMultiplier("1000"), 1000);
 }
 
-TEST(TimeoutMultiplierTest, RefusesAnythingButAWholeNumberFromOne) {
-    for (const char* bad : {"", "0", "-2", "1.5", "2x", " 3", "ten", "99999999999"}) {
+// The refusals of cmake/TimeoutMultiplier.cmake, with its message: the WholeTranscriptRefuses
+// ctest tests hold that side to the same values.
+TEST(TimeoutMultiplierTest, RefusesWhatTheConfigureStepRefusesWithItsMessage) {
+    for (const char* bad : {"0", "01", "1001", "2x", "-2", "1.5", " 3", "ten", "99999999999"}) {
         try {
             timeoutMultiplier(bad);
             ADD_FAILURE() << "accepted \"" << bad << "\"";
         } catch (const std::runtime_error& error) {
-            EXPECT_EQ(std::string(error.what()), std::string(timeoutMultiplierVariable) +
-                                                     " must be a whole number from 1 up, not \"" +
-                                                     bad + "\"");
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER must be a whole number from "
+                                  "1 to 1000, written without leading zeros, not \"") +
+                          bad + "\"");
         }
     }
+}
+
+// The messages' format, held against literals: the tests build their expected messages with it.
+TEST(AsSecondsTest, WritesWholeAndPartSeconds) {
+    EXPECT_EQ(asSeconds(std::chrono::milliseconds(500)), "0.5 s");
+    EXPECT_EQ(asSeconds(std::chrono::seconds(30)), "30 s");
 }
 
 struct EnvironmentCase {

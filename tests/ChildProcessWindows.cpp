@@ -163,11 +163,20 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
     // The test's own end must not reach the child, or the child would never see end of input.
     check(SetHandleInformation(inputWriteEnd.get(), HANDLE_FLAG_INHERIT, 0),
           "SetHandleInformation");
+    // Windows may grant less than the size asked for: the write takes what fits without waiting, as
+    // on POSIX, and input that does not fit is refused instead of left to block before the program
+    // even starts.
+    DWORD noWait = PIPE_NOWAIT;
+    check(SetNamedPipeHandleState(inputWriteEnd.get(), &noWait, nullptr, nullptr),
+          "SetNamedPipeHandleState");
     DWORD written = 0;
     if (!input.empty()) {
         check(WriteFile(inputWriteEnd.get(), input.data(), static_cast<DWORD>(input.size()),
                         &written, nullptr),
               "WriteFile");
+    }
+    if (written < input.size()) {
+        throw std::runtime_error(inputPipeTooSmall(input.size()));
     }
     inputWriteEnd.close();
 
@@ -229,10 +238,4 @@ std::string asStandardOutputCarries(const std::string& text) {
 std::optional<std::string> whyStartFailuresGoUnseen() {
     // CreateProcess itself fails for a program that cannot be started.
     return std::nullopt;
-}
-
-std::string inheritedState() {
-    // A Windows child receives only the handles listed for it; there are no descriptors or
-    // signal masks to clear.
-    return "";
 }

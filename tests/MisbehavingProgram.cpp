@@ -8,16 +8,15 @@
 //                the end was end of input or a failed read (as with no standard input at all)
 //   write-and-wait TEXT...
 //                writes each TEXT as one write, then waits for one character of input
-//   inherited    writes what it inherited that the runner promises it does not (see
-//                inheritedState in tests/ChildProcess.h)
-
-#include "tests/ChildProcess.h"
+//   environment NAME...
+//                writes NAME=VALUE, or NAME unset, for each NAME in its environment
 
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -69,11 +68,16 @@ int main(int argc, char** argv) {
         std::cin.get();
         return 0;
     }
-    if (misbehaviour == "inherited") {
-        std::cout << inheritedState();
+    if (argc > 2 && std::string(argv[1]) == "environment") { // NOLINT: as above.
+        for (int index = 2; index < argc; ++index) {
+            const std::string name = argv[index]; // NOLINT: as above.
+            // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread.
+            const char* value = std::getenv(name.c_str());
+            std::cout << name << (value != nullptr ? "=" + std::string(value) : " unset") << "\n";
+        }
         return 0;
     }
-    std::cerr << "usage: misbehaving_program "
-                 "hang|end-early|complain|terminate|read-input|write-and-wait TEXT...|inherited\n";
+    std::cerr << "usage: misbehaving_program hang|end-early|complain|terminate|read-input|"
+                 "write-and-wait TEXT...|environment NAME...\n";
     return 2;
 }
