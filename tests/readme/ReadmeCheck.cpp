@@ -3,12 +3,15 @@
 #include "tests/readme/CodeIndex.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,13 +25,6 @@ const std::regex fileCount(R"((\d+) files?\b)");
 const std::regex patchInExamples(R"((^|\s)(examples/[\w.-]+\.patch)($|\s))");
 const std::regex folderInExamples(R"(^examples/[\w.-]+/$)");
 const std::regex excerptSource(R"(^(//|#) (\S+)$)");
-const std::regex classLine(R"re(^class\s+(\w+)\s*(\["[^"]*"\])?\s*(\{)?$)re");
-const std::regex memberLine(R"(^[-+#~](\w+)\s*([(:])?)");
-const std::regex memberOutsideBraces(R"(^(\w+)\s*:\s*([-+#~].*)$)");
-const std::regex participantLine(R"(^participant\s+\S+\s+as\s+([\w:]+))");
-// A name directly followed by "(", with any qualification before it.
-const std::regex calledName(R"(\b((?:\w+::)*)([A-Za-z_]\w*)\()");
-const std::regex quoted(R"("[^"]*")");
 // What a path is written with; a space, "<", ":" or "(" make it a command, a header or a URL.
 const std::regex pathCharacters(R"([\w./+-]+)");
 
@@ -170,18 +166,77 @@ RunMatch longestMatch(const std::vector<std::string>& lines, std::size_t from,
     return best;
 }
 
-// A member written "+name(" is an operation, and one written "-name :" a field.
-struct Member {
-    std::string name;
-    bool isOperation;
-};
-
-std::optional<Member> memberIn(const std::string& text) {
-    std::smatch match;
-    if (!std::regex_search(text, match, memberLine) || !match[2].matched) {
-        return std::nullopt;
+// The C++ name, "::" allowed, at the start of the text.
+std::string leadingName(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        if (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_') {
+            ++end;
+        } else if (text.compare(end, 2, "::") == 0) {
+            end += 2;
+        } else {
+            break;
+        }
     }
-    return Member{match[1].str(), match[2].str() == "("};
+    return text.substr(0, end);
+}
+
+std::string lastComponent(const std::string& name) {
+    const std::size_t split = name.rfind("::");
+    return split == std::string::npos ? name : name.substr(split + 2);
+}
+
+bool isStandard(const std::string& name) {
+    return startsWith(name, "std::");
+}
+
+// A type as mermaid writes it, in typeSpelling: "&ast;" is "*", and "~T~" is "<T>".
+std::string mermaidType(std::string text) {
+    for (std::size_t found = text.find("&ast;"); found != std::string::npos;
+         found = text.find("&ast;")) {
+        text.replace(found, 5, "*");
+    }
+    bool opens = true;
+    for (char& character : text) {
+        if (character == '~') {
+            character = opens ? '<' : '>';
+            opens = !opens;
+        }
+    }
+    return typeSpelling(text);
+}
+
+// The words of a line of prose, in lower case, without the punctuation around them.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words{""};
+    for (const char character : text) {
+        if (std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '-') {
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+// The number that a word of prose writes, in digits or as a word up to twenty.
+std::optional<std::size_t> numberIn(const std::string& word) {
+    static const std::vector<std::string> numberWords{
+        "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char character) {
+            return std::isdigit(static_cast<unsigned char>(character)) != 0;
+        })) {
+        return static_cast<std::size_t>(std::stoul(word));
+    }
+    const auto found = std::find(numberWords.begin(), numberWords.end(), word);
+    return found == numberWords.end()
+               ? std::nullopt
+               : std::optional<std::size_t>(static_cast<std::size_t>(found - numberWords.begin()));
 }
 
 struct ReadmeLine {
@@ -189,10 +244,62 @@ struct ReadmeLine {
     std::string text;
 };
 
+// What a diagram's "%% code:" line says: the folders whose headers define the diagram's classes,
+// and the namespace its unqualified names are in.
+struct CodeScope {
+    std::vector<std::string> folders;
+    std::string nameSpace;
+};
+
+std::string describe(const CodeScope& scope) {
+    return joined(scope.folders, " ") +
+           (scope.nameSpace.empty() ? "" : " namespace " + scope.nameSpace);
+}
+
+// One call of a uftrace replay: the function that made it, the one called, as qualified as the
+// trace writes them, and the trace's line.
+struct TracedCall {
+    std::string caller;
+    std::string callee;
+    std::size_t line;
+};
+
+// "NAME() {" enters a function, "NAME();" calls one that calls no other, "} /* NAME */" leaves.
+std::vector<TracedCall> callsIn(const fs::path& trace) {
+    std::vector<TracedCall> calls;
+    std::vector<std::string> callers;
+    const std::vector<std::string> lines = linesOf(trace);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string text = trimmed(lines[index]);
+        const std::size_t parentheses = text.find("()");
+        if (startsWith(text, "}")) {
+            if (!callers.empty()) {
+                callers.pop_back();
+            }
+        } else if (parentheses != std::string::npos) {
+            std::string callee = text.substr(0, parentheses);
+            if (endsWith(callee, "::cxx11")) {
+                callee.resize(callee.size() - 7);
+            }
+            calls.push_back({callers.empty() ? "" : callers.back(), callee, index + 1});
+            if (endsWith(text, "{")) {
+                callers.push_back(callee);
+            }
+        }
+    }
+    return calls;
+}
+
+// A number in prose directly before one of these words, and how the code counts it.
+struct CountedNoun {
+    std::vector<std::string> words;
+    std::size_t count;
+    std::string counted;
+};
+
 class Check {
 public:
-    Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode)
-        : root(std::move(treeRoot)), name(std::move(readmeName)), code(treeCode) {}
+    Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode);
 
     void run(const std::vector<std::string>& lines);
     std::vector<std::string> failures() const { return failed; }
@@ -200,38 +307,105 @@ public:
 private:
     enum class Block { None, Mermaid, Excerpt, Other };
 
+    // A sequence diagram's participant: a class of the diagram's code, or a traced function.
+    struct Participant {
+        std::string name;
+        const CodeIndex::Class* ofClass;
+    };
+
     void fail(std::size_t line, const std::string& message) {
         failed.push_back(name + ":" + std::to_string(line) + ": " + message);
+    }
+    void cannotRead(const ReadmeLine& line) {
+        fail(line.number, "the check cannot read this line: " + trimmed(line.text));
     }
 
     void checkProse(const ReadmeLine& line);
     void checkPaths(const ReadmeLine& line);
     void checkCounts(const ReadmeLine& line);
-    void checkDiagramLine(const ReadmeLine& line);
-    void checkClassLine(const ReadmeLine& line, const std::string& text,
-                        std::set<std::string>& checkedNames);
-    void checkMember(const ReadmeLine& line, const Member& member, const std::string& className,
-                     std::set<std::string>& checkedNames);
-    void checkParticipant(const ReadmeLine& line, const std::string& text);
-    void checkCalledNames(const ReadmeLine& line, const std::set<std::string>& checkedNames);
+    void checkClassNames(const ReadmeLine& line);
+    void checkNumbers(const ReadmeLine& line);
+    void checkDiagram();
+    void checkClassDiagram(const CodeScope& scope);
+    std::vector<std::string> checkBox(const ReadmeLine& line, const CodeScope& scope,
+                                      const std::string& box);
+    void checkMember(const ReadmeLine& line, const CodeScope& scope,
+                     const std::vector<std::string>& classNames, const std::string& member);
+    bool checkClassExists(const ReadmeLine& line, const CodeScope& scope,
+                          const std::string& className);
+    void checkSequenceDiagram(const CodeScope& scope, const std::string& tracePath);
     void checkExcerpt();
+
+    const CodeIndex::Class* classIn(const CodeScope& scope, const std::string& className) const;
+    const CodeIndex::Class* classNamed(const std::string& written) const;
+    bool derivesFrom(const CodeScope& scope, const CodeIndex::Class& derived,
+                     const CodeIndex::Class& base) const;
+    bool plays(const CodeScope& scope, const Participant& participant,
+               const std::string& function) const;
     std::optional<std::string> nearestPath(const std::string& path) const;
-    std::set<std::string> classesAndFunctions() const;
 
     fs::path root;
     std::string name;
     const CodeIndex& code;
+    std::vector<CountedNoun> nouns;
     std::vector<std::string> failed;
 
     Block block = Block::None;
-    std::string diagramKind;
-    // The class whose braces the diagram is inside, if any.
-    std::optional<std::string> openClass;
-    std::set<std::string> labelledClasses;
+    // Set by a "<!-- code: elsewhere -->" line, until the next heading.
+    bool namesOtherCode = false;
+    // The last words of the paragraph's line before, for a number and its noun across lines.
+    std::vector<std::string> paragraphEnd;
+    std::vector<ReadmeLine> diagram;
+    std::size_t diagramOpenedAt = 0;
     std::string excerptPath;
     std::size_t excerptPathLine = 0;
     std::vector<ReadmeLine> excerpt;
 };
+
+Check::Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode)
+    : root(std::move(treeRoot)), name(std::move(readmeName)), code(treeCode) {
+    const auto deriving = [this](const std::string& folder, const std::string& nameSpace,
+                                 const std::string& base) {
+        return static_cast<std::size_t>(std::count_if(
+            code.classes().begin(), code.classes().end(), [&](const CodeIndex::Class& each) {
+                return startsWith(each.header, folder) && each.scope == nameSpace &&
+                       std::count(each.bases.begin(), each.bases.end(), base) != 0;
+            }));
+    };
+    const CodeIndex::Class* factory = classIn({{"ingredients/"}, ""}, "PizzaIngredientFactory");
+    const std::size_t ingredientKinds =
+        factory == nullptr ? 0
+                           : static_cast<std::size_t>(std::count_if(
+                                 factory->members.begin(), factory->members.end(),
+                                 [](const CodeIndex::Member& member) { return member.isPure; }));
+    const std::vector<std::string> transcript = linesOf(root / "tests/pizza_party_transcript.txt");
+    const auto visits = static_cast<std::size_t>(
+        std::count_if(transcript.begin(), transcript.end(), [](const std::string& line) {
+            return line.find(" walks into ") != std::string::npos;
+        }));
+    const std::string shops = "classes in ordering/ deriving from PizzaShop";
+    const std::string kinds = "classes in pizzas/ deriving from Pizza";
+    const std::string ingredients = "pure operations of PizzaIngredientFactory";
+    const std::string types = "classes in ingredients/ deriving from std::string";
+    nouns = {{{"regions"}, deriving("ordering/", "", "PizzaShop"), shops},
+             {{"regional", "shops"}, deriving("ordering/", "", "PizzaShop"), shops},
+             {{"shops"}, deriving("ordering/", "", "PizzaShop"), shops},
+             {{"pizza", "kinds"}, deriving("pizzas/", "", "Pizza"), kinds},
+             {{"kinds", "of", "pizza"}, deriving("pizzas/", "", "Pizza"), kinds},
+             {{"kinds", "of", "ingredient"}, ingredientKinds, ingredients},
+             {{"ingredient", "kinds"}, ingredientKinds, ingredients},
+             {{"ingredient", "types"}, deriving("ingredients/", "", "string"), types},
+             {{"ingredient", "classes"}, deriving("ingredients/", "", "string"), types},
+             {{"abstract", "products"},
+              deriving("modern/ingredients/", "modern", "Ingredient"),
+              "classes in modern/ingredients/ deriving from modern::Ingredient"},
+             {{"customers"}, visits, "visits in tests/pizza_party_transcript.txt"}};
+    // The longest phrase that follows a number is the one it counts.
+    std::stable_sort(nouns.begin(), nouns.end(),
+                     [](const CountedNoun& left, const CountedNoun& right) {
+                         return left.words.size() > right.words.size();
+                     });
+}
 
 void Check::run(const std::vector<std::string>& lines) {
     std::size_t fenceOpenedAt = 0;
@@ -240,11 +414,11 @@ void Check::run(const std::vector<std::string>& lines) {
         const std::string text = trimmed(line.text);
         if (block == Block::None) {
             if (startsWith(text, "```")) {
+                paragraphEnd.clear();
                 fenceOpenedAt = line.number;
                 block = text == "```mermaid" ? Block::Mermaid : Block::Other;
-                diagramKind.clear();
-                openClass.reset();
-                labelledClasses.clear();
+                diagram.clear();
+                diagramOpenedAt = line.number;
             } else {
                 checkProse(line);
             }
@@ -253,10 +427,12 @@ void Check::run(const std::vector<std::string>& lines) {
         if (text == "```") {
             if (block == Block::Excerpt) {
                 checkExcerpt();
+            } else if (block == Block::Mermaid) {
+                checkDiagram();
             }
             block = Block::None;
         } else if (block == Block::Mermaid) {
-            checkDiagramLine(line);
+            diagram.push_back(line);
         } else if (block == Block::Excerpt) {
             excerpt.push_back(line);
         } else if (line.number == fenceOpenedAt + 1) {
@@ -272,10 +448,23 @@ void Check::run(const std::vector<std::string>& lines) {
 }
 
 void Check::checkProse(const ReadmeLine& line) {
+    const std::string text = trimmed(line.text);
+    if (startsWith(text, "#")) {
+        namesOtherCode = false;
+    } else if (text == "<!-- code: elsewhere -->") {
+        namesOtherCode = true;
+    }
     checkPaths(line);
     checkCounts(line);
+    if (text.empty() || startsWith(text, "#")) {
+        paragraphEnd.clear();
+        return;
+    }
+    if (!namesOtherCode) {
+        checkClassNames(line);
+    }
+    checkNumbers(line);
 }
-
 void Check::checkPaths(const ReadmeLine& line) {
     for (std::sregex_iterator span(line.text.begin(), line.text.end(), inlineCode), end;
          span != end; ++span) {
@@ -329,107 +518,521 @@ void Check::checkCounts(const ReadmeLine& line) {
     }
 }
 
-void Check::checkDiagramLine(const ReadmeLine& line) {
-    const std::string text = trimmed(line.text);
-    if (text.empty() || startsWith(text, "%%")) {
-        return;
-    }
-    if (diagramKind.empty()) {
-        diagramKind = text;
-        return;
-    }
-    // Names that a rule of their own has checked, so that each failure is reported once.
-    std::set<std::string> checkedNames;
-    if (diagramKind == "classDiagram") {
-        checkClassLine(line, text, checkedNames);
-    } else if (diagramKind == "sequenceDiagram") {
-        checkParticipant(line, text);
-    }
-    checkCalledNames(line, checkedNames);
-}
-
-void Check::checkClassLine(const ReadmeLine& line, const std::string& text,
-                           std::set<std::string>& checkedNames) {
-    std::smatch match;
-    if (text == "}") {
-        openClass.reset();
-    } else if (std::regex_match(text, match, classLine)) {
-        const std::string className = match[1].str();
-        const bool labelled = match[2].matched;
-        if (labelled) {
-            labelledClasses.insert(className);
-        } else if (code.headersDefining(className).empty()) {
-            fail(line.number, noSuch("class", className, "", nearest(className, code.classes())));
-        }
-        if (match[3].matched) {
-            openClass = className;
-        }
-    } else if (const std::optional<Member> member = memberIn(text); member && openClass) {
-        checkMember(line, *member, *openClass, checkedNames);
-    } else if (std::regex_match(text, match, memberOutsideBraces)) {
-        if (const std::optional<Member> outside = memberIn(match[2].str())) {
-            checkMember(line, *outside, match[1].str(), checkedNames);
+// The C++ names in a text, "::" allowed: "CheesePizza, ClamPizza" and "std::string" are names.
+std::vector<std::string> namesIn(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::string found = leadingName(text.substr(position));
+        if (found.empty()) {
+            ++position;
+        } else {
+            names.push_back(found);
+            position += found.size();
         }
     }
+    return names;
 }
 
-// A member must be declared in a header that defines its class, or, for a labelled group, in
-// some header.
-void Check::checkMember(const ReadmeLine& line, const Member& member, const std::string& className,
-                        std::set<std::string>& checkedNames) {
-    const bool labelled = labelledClasses.count(className) != 0;
-    const std::vector<std::string> headers =
-        labelled ? code.headers() : code.headersDefining(className);
-    if (headers.empty()) {
-        return;
-    }
-    checkedNames.insert(member.name);
-    std::set<std::string> declared;
-    for (const std::string& header : headers) {
-        const std::set<std::string>& names =
-            member.isOperation ? code.operationsIn(header) : code.fieldsIn(header);
-        declared.insert(names.begin(), names.end());
-    }
-    if (declared.count(member.name) == 0) {
-        const std::string where = labelled ? "any header" : joined(headers, " or ");
-        fail(line.number, noSuch(member.isOperation ? "operation" : "field", member.name,
-                                 " in " + where, nearest(member.name, declared)));
-    }
+bool isCapitalised(const std::string& word) {
+    return !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) != 0;
 }
 
-void Check::checkParticipant(const ReadmeLine& line, const std::string& text) {
-    std::smatch match;
-    if (!std::regex_search(text, match, participantLine)) {
-        return;
-    }
-    const std::string named = match[1].str();
-    if (startsWith(named, "std::") || code.classes().count(named) != 0 ||
-        code.functions().count(named) != 0) {
-        return;
-    }
-    fail(line.number,
-         noSuch("class or function", named, "", nearest(named, classesAndFunctions())));
-}
-
-void Check::checkCalledNames(const ReadmeLine& line, const std::set<std::string>& checkedNames) {
-    const std::string unquoted = std::regex_replace(line.text, quoted, "\"\"");
-    for (std::sregex_iterator called(unquoted.begin(), unquoted.end(), calledName), end;
-         called != end; ++called) {
-        const std::string qualification = (*called)[1].str();
-        const std::string calledAs = (*called)[2].str();
-        if (startsWith(qualification, "std::") || checkedNames.count(calledAs) != 0 ||
-            code.functions().count(calledAs) != 0 || code.classes().count(calledAs) != 0) {
+// Inline code that names a class ("CheesePizza", "modern::Ingredient", and "PizzaShop::orderPizza"
+// naming a member too) must name a class of the tree, and a member of it. In a table row, each
+// header or source must be the file of a class that the row names.
+void Check::checkClassNames(const ReadmeLine& line) {
+    std::vector<const CodeIndex::Class*> named;
+    std::vector<std::string> files;
+    for (std::sregex_iterator span(line.text.begin(), line.text.end(), inlineCode), end;
+         span != end; ++span) {
+        const std::string inside = (*span)[1].str();
+        if (const std::optional<std::string> path = pathIn(inside)) {
+            if (endsWith(*path, ".h") || endsWith(*path, ".cpp")) {
+                files.push_back(*path);
+            }
             continue;
         }
-        fail(line.number,
-             noSuch("operation or class", calledAs, "", nearest(calledAs, classesAndFunctions())));
+        std::vector<std::string> parts;
+        for (std::size_t start = 0; start <= inside.size();) {
+            const std::size_t split = std::min(inside.find("::", start), inside.size());
+            parts.push_back(inside.substr(start, split - start));
+            start = split + 2;
+        }
+        if (leadingName(inside) != inside || isStandard(inside) ||
+            std::any_of(parts.begin(), parts.end(),
+                        [](const std::string& part) { return !isName(part); }) ||
+            std::none_of(parts.begin(), parts.end(), isCapitalised)) {
+            continue;
+        }
+        // The longest start of the name that names a class; a member of it may follow.
+        std::size_t classParts = parts.size() + 1;
+        std::vector<const CodeIndex::Class*> classes;
+        while (classes.empty() && --classParts > 0) {
+            const std::string written = joined(
+                {parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(classParts)}, "::");
+            for (const CodeIndex::Class& each : code.classes()) {
+                if (each.qualifiedName() == written ||
+                    endsWith(each.qualifiedName(), "::" + written)) {
+                    classes.push_back(&each);
+                }
+            }
+        }
+        if (classes.empty()) {
+            std::set<std::string> classNames;
+            for (const CodeIndex::Class& each : code.classes()) {
+                classNames.insert(each.qualifiedName());
+            }
+            fail(line.number, noSuch("class", inside, "", nearest(inside, classNames)));
+            continue;
+        }
+        named.insert(named.end(), classes.begin(), classes.end());
+        if (classParts + 1 == parts.size()) {
+            const std::string& member = parts.back();
+            std::set<std::string> members;
+            for (const CodeIndex::Class* each : classes) {
+                for (const CodeIndex::Member& declared : each->members) {
+                    members.insert(declared.name);
+                }
+            }
+            if (members.count(member) == 0) {
+                fail(line.number, noSuch("member", member, " in " + classes.front()->name,
+                                         nearest(member, members)));
+            }
+        }
+    }
+    if (!startsWith(trimmed(line.text), "|")) {
+        return;
+    }
+    for (const std::string& file : files) {
+        const std::string header = fs::path(file).replace_extension(".h").generic_string();
+        if (std::none_of(named.begin(), named.end(),
+                         [&](const CodeIndex::Class* each) { return each->header == header; })) {
+            fail(line.number, file + " is the file of no class that this row names");
+        }
     }
 }
 
-std::set<std::string> Check::classesAndFunctions() const {
-    std::set<std::string> names = code.classes();
-    names.insert(code.functions().begin(), code.functions().end());
-    return names;
+// A number directly before a noun that the code counts must be the code's count. The number may
+// end the line before, in the same paragraph.
+void Check::checkNumbers(const ReadmeLine& line) {
+    std::vector<std::string> words = wordsOf(line.text);
+    const std::size_t carried = paragraphEnd.size();
+    words.insert(words.begin(), paragraphEnd.begin(), paragraphEnd.end());
+    for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+        const std::optional<std::size_t> number = numberIn(words[index]);
+        const auto noun = std::find_if(nouns.begin(), nouns.end(), [&](const CountedNoun& each) {
+            return index + each.words.size() < words.size() &&
+                   index + each.words.size() >= carried &&
+                   std::equal(each.words.begin(), each.words.end(),
+                              words.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+        });
+        if (number && noun != nouns.end() && noun->count != *number) {
+            fail(line.number, "the code has " + std::to_string(noun->count) + " " +
+                                  joined(noun->words, " ") + ", not " + words[index] + " (" +
+                                  noun->counted + ")");
+        }
+    }
+    // As many words as the longest noun has.
+    const std::size_t kept = std::min(words.size(), nouns.front().words.size());
+    paragraphEnd.assign(words.end() - static_cast<std::ptrdiff_t>(kept), words.end());
+}
+
+void Check::checkDiagram() {
+    std::optional<CodeScope> scope;
+    std::string tracePath;
+    std::optional<ReadmeLine> kind;
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        if (startsWith(text, "%% code:")) {
+            scope = CodeScope{};
+            std::istringstream given(text.substr(8));
+            for (std::string word; given >> word;) {
+                if (word == "namespace" && given >> scope->nameSpace) {
+                    continue;
+                }
+                if (!endsWith(word, "/")) {
+                    cannotRead(line);
+                } else if (!fs::is_directory(root / word)) {
+                    fail(line.number, noSuch("folder", word, "", nearestPath(word)));
+                } else {
+                    scope->folders.push_back(word);
+                }
+            }
+        } else if (startsWith(text, "%% trace:")) {
+            tracePath = trimmed(text.substr(9));
+        } else if (!kind && !text.empty() && !startsWith(text, "%%")) {
+            kind = line;
+        }
+    }
+    if (!scope) {
+        fail(diagramOpenedAt, "a diagram needs a \"%% code: FOLDER/ ...\" line: the folders of "
+                              "the program it draws");
+    } else if (kind && trimmed(kind->text) == "classDiagram") {
+        checkClassDiagram(*scope);
+    } else if (kind && trimmed(kind->text) == "sequenceDiagram") {
+        checkSequenceDiagram(*scope, tracePath);
+    } else if (kind) {
+        cannotRead(*kind);
+    }
+}
+
+void Check::checkClassDiagram(const CodeScope& scope) {
+    // Each box that a "class" line declares, and the classes it stands for.
+    std::map<std::string, std::vector<std::string>> boxes;
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        if (startsWith(text, "class ")) {
+            const std::string declared = trimmed(text.substr(6));
+            boxes[leadingName(declared)] = checkBox(line, scope, declared);
+        }
+    }
+    const auto classesOf = [&boxes](const std::string& box) {
+        const auto found = boxes.find(box);
+        return found == boxes.end() ? std::vector<std::string>{box} : found->second;
+    };
+    static const std::set<std::string> inheritsLeft{"<|--", "<|.."};
+    static const std::set<std::string> inheritsRight{"--|>", "..|>"};
+    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
+                                                   "..",  "*--", "--*", "o--", "--o"};
+    std::optional<std::string> openBox;
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        const std::string first = leadingName(text);
+        const std::string rest = trimmed(text.substr(first.size()));
+        if (text.empty() || startsWith(text, "%%") || startsWith(text, "<<") ||
+            first == "classDiagram" || first == "direction") {
+            continue;
+        }
+        if (first == "class") {
+            openBox =
+                endsWith(text, "{") ? std::optional<std::string>(leadingName(rest)) : std::nullopt;
+        } else if (text == "}") {
+            openBox.reset();
+        } else if (openBox && std::string("+-#~").find(text.front()) != std::string::npos) {
+            checkMember(line, scope, classesOf(*openBox), text.substr(1));
+        } else if (!first.empty() && startsWith(rest, ":")) {
+            const std::string member = trimmed(rest.substr(1));
+            const bool marked =
+                !member.empty() && std::string("+-#~").find(member.front()) != std::string::npos;
+            if (boxes.count(first) != 0 || checkClassExists(line, scope, first)) {
+                checkMember(line, scope, classesOf(first), member.substr(marked ? 1 : 0));
+            }
+        } else {
+            const std::string arrow = rest.substr(0, rest.find(' '));
+            const std::string afterArrow = trimmed(rest.substr(arrow.size()));
+            const std::string second = leadingName(afterArrow);
+            const std::string label = trimmed(afterArrow.substr(second.size()));
+            const bool basesLeft = inheritsLeft.count(arrow) != 0;
+            const bool inherits = basesLeft || inheritsRight.count(arrow) != 0;
+            if (first.empty() || second.empty() || (!inherits && otherArrows.count(arrow) == 0) ||
+                !(label.empty() || startsWith(label, ":"))) {
+                cannotRead(line);
+                continue;
+            }
+            bool endsExist = true;
+            for (const std::string& end : {first, second}) {
+                endsExist =
+                    (boxes.count(end) != 0 || checkClassExists(line, scope, end)) && endsExist;
+            }
+            if (!inherits || !endsExist) {
+                continue;
+            }
+            for (const std::string& derivedName : classesOf(basesLeft ? second : first)) {
+                const CodeIndex::Class* derived = classIn(scope, derivedName);
+                for (const std::string& base : derived == nullptr
+                                                   ? std::vector<std::string>{}
+                                                   : classesOf(basesLeft ? first : second)) {
+                    const std::string spelt = lastComponent(typeSpelling(base));
+                    if (std::none_of(derived->bases.begin(), derived->bases.end(),
+                                     [&](const std::string& each) {
+                                         return lastComponent(each) == spelt;
+                                     })) {
+                        fail(line.number,
+                             derived->qualifiedName() + " does not derive from " + base +
+                                 (derived->bases.empty()
+                                      ? " (it has no base)"
+                                      : " (its bases: " + joined(derived->bases, ", ") + ")"));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The classes that a "class" line's box stands for: those its label names, capitalised or
+// std::, or else the box's own name. Each must be a class of the diagram's code.
+std::vector<std::string> Check::checkBox(const ReadmeLine& line, const CodeScope& scope,
+                                         const std::string& declared) {
+    const std::string box = leadingName(declared);
+    std::string after = trimmed(declared.substr(box.size()));
+    std::vector<std::string> classNames{box};
+    if (startsWith(after, "[\"") && after.find("\"]") != std::string::npos) {
+        const std::size_t close = after.find("\"]");
+        classNames.clear();
+        for (const std::string& word : namesIn(after.substr(2, close - 2))) {
+            if (isCapitalised(word) || isStandard(word)) {
+                classNames.push_back(word);
+            }
+        }
+        if (classNames.empty()) {
+            fail(line.number, "the label of " + box +
+                                  " names no class: a label's class names are capitalised, "
+                                  "and its prose is in lower case");
+        }
+        after = trimmed(after.substr(close + 2));
+    }
+    if (box.empty() || !(after.empty() || after == "{")) {
+        cannotRead(line);
+        return {};
+    }
+    std::vector<std::string> existing;
+    std::copy_if(classNames.begin(), classNames.end(), std::back_inserter(existing),
+                 [&](const std::string& each) { return checkClassExists(line, scope, each); });
+    return existing;
+}
+
+// "name(arguments)", then "*" if it is abstract, then its return type; or "name : type". Each
+// class of the box must declare it itself, as drawn.
+void Check::checkMember(const ReadmeLine& line, const CodeScope& scope,
+                        const std::vector<std::string>& classNames, const std::string& member) {
+    const std::string memberName = leadingName(member);
+    const std::string after = member.substr(memberName.size());
+    const bool isOperation = startsWith(after, "(");
+    const std::size_t close = after.find(')');
+    std::string type;
+    bool isAbstract = false;
+    if (!memberName.empty() && isOperation && close != std::string::npos) {
+        const std::string rest = after.substr(close + 1);
+        isAbstract = startsWith(rest, "*");
+        type = mermaidType(rest.substr(isAbstract || startsWith(rest, "$") ? 1 : 0));
+    } else if (!memberName.empty() && !isOperation && startsWith(trimmed(after), ":")) {
+        type = mermaidType(trimmed(after).substr(1));
+    } else {
+        cannotRead(line);
+        return;
+    }
+    const auto shown = [](const std::string& spelt) { return spelt.empty() ? "void" : spelt; };
+    for (const std::string& className : classNames) {
+        const CodeIndex::Class* owner = classIn(scope, className);
+        if (owner == nullptr) {
+            continue;
+        }
+        std::set<std::string> sameKind;
+        std::vector<const CodeIndex::Member*> declared;
+        for (const CodeIndex::Member& each : owner->members) {
+            if (each.isFunction == isOperation) {
+                sameKind.insert(each.name);
+                if (each.name == memberName) {
+                    declared.push_back(&each);
+                }
+            }
+        }
+        const std::string qualified = owner->qualifiedName() + "::" + memberName;
+        const auto agrees = [&](const CodeIndex::Member* each) {
+            return shown(each->type) == shown(type) || (type.empty() && each->type.empty());
+        };
+        if (declared.empty()) {
+            fail(line.number, noSuch(isOperation ? "operation" : "field", memberName,
+                                     " in " + owner->qualifiedName() + " (" + owner->header + ")",
+                                     nearest(memberName, sameKind)));
+        } else if (std::none_of(
+                       declared.begin(), declared.end(),
+                       [&](const CodeIndex::Member* each) { return each->isPure == isAbstract; })) {
+            fail(line.number, qualified + (isAbstract ? " is not pure virtual: drop the \"*\""
+                                                      : " is pure virtual (= 0): mark it \"*\""));
+        } else if (std::none_of(declared.begin(), declared.end(), agrees)) {
+            fail(line.number, qualified + (isOperation ? " returns " : " has type ") +
+                                  shown(declared.front()->type) + ", not " + shown(type));
+        }
+    }
+}
+
+bool Check::checkClassExists(const ReadmeLine& line, const CodeScope& scope,
+                             const std::string& className) {
+    if (isStandard(className) || classIn(scope, className) != nullptr) {
+        return true;
+    }
+    std::set<std::string> inScope;
+    for (const CodeIndex::Class& each : code.classes()) {
+        if (classIn(scope, each.name) == &each) {
+            inScope.insert(each.name);
+        }
+    }
+    fail(line.number,
+         noSuch("class", className, " in " + describe(scope), nearest(className, inScope)));
+    return false;
+}
+
+// Each message "A->>B: ..." is the calls it names, "name(", each made from A's functions to B's,
+// in the trace's order, within one stretch: from the first call that the diagram names to that
+// function's next call from the same caller. Returns ("-->>") and notes are no calls.
+void Check::checkSequenceDiagram(const CodeScope& scope, const std::string& tracePath) {
+    if (tracePath.empty()) {
+        fail(diagramOpenedAt, "a sequence diagram needs a \"%% trace: FILE\" line: the call "
+                              "trace it draws");
+        return;
+    }
+    if (!fs::is_regular_file(root / tracePath)) {
+        fail(diagramOpenedAt, noSuch("path", tracePath, "", nearestPath(tracePath)));
+        return;
+    }
+    const std::vector<TracedCall> calls = callsIn(root / tracePath);
+    std::set<std::string> traced;
+    for (const TracedCall& call : calls) {
+        traced.insert(lastComponent(call.callee));
+    }
+    std::map<std::string, Participant> participants;
+    // Those whose failure is reported already, once.
+    std::set<std::string> unknown;
+    bool started = false;
+    std::size_t next = 0;
+    std::size_t stretchStart = 0;
+    std::size_t stretchEnd = calls.size();
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        const std::string first = leadingName(text);
+        const std::string rest = trimmed(text.substr(first.size()));
+        if (text.empty() || startsWith(text, "%%") || first == "sequenceDiagram" ||
+            first == "Note") {
+            continue;
+        }
+        if (first == "participant") {
+            const std::string alias = leadingName(rest);
+            const std::string afterAlias = trimmed(rest.substr(alias.size()));
+            const std::string named =
+                startsWith(afterAlias, "as ") ? leadingName(trimmed(afterAlias.substr(3))) : alias;
+            const CodeIndex::Class* ofClass = classIn(scope, named);
+            if (ofClass != nullptr || traced.count(named) != 0) {
+                participants[alias] = {named, ofClass};
+            } else {
+                std::set<std::string> names = traced;
+                for (const CodeIndex::Class& each : code.classes()) {
+                    if (classIn(scope, each.name) == &each) {
+                        names.insert(each.name);
+                    }
+                }
+                fail(line.number,
+                     noSuch("class or traced function", named,
+                            " in " + describe(scope) + " or " + tracePath, nearest(named, names)));
+                unknown.insert(alias);
+            }
+            continue;
+        }
+        const std::string arrow = rest.substr(0, rest.find_first_not_of("-<>"));
+        const std::string afterArrow = rest.substr(arrow.size());
+        const std::string to = leadingName(afterArrow);
+        const std::string message = trimmed(afterArrow.substr(to.size()));
+        if (first.empty() || to.empty() || !startsWith(message, ":") ||
+            (arrow != "->>" && arrow != "-->>")) {
+            cannotRead(line);
+            continue;
+        }
+        const auto from = participants.find(first);
+        const auto target = participants.find(to);
+        if (unknown.count(first) != 0 || unknown.count(to) != 0) {
+            continue;
+        }
+        if (from == participants.end() || target == participants.end()) {
+            fail(line.number, "no participant " + (from == participants.end() ? first : to));
+            continue;
+        }
+        if (arrow == "-->>") {
+            continue;
+        }
+        const std::vector<std::string> tokens = codeTokens(message.substr(1));
+        for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
+            const bool standard = index >= 3 && tokens[index - 3] == "std";
+            if (!isName(tokens[index]) || tokens[index + 1] != "(" || standard) {
+                continue;
+            }
+            const std::string& called = tokens[index];
+            const auto stretch = [&](std::size_t position) {
+                return calls.begin() + static_cast<std::ptrdiff_t>(position);
+            };
+            const auto found =
+                std::find_if(stretch(next), stretch(stretchEnd), [&](const TracedCall& call) {
+                    return lastComponent(call.callee) == called &&
+                           plays(scope, from->second, call.caller) &&
+                           plays(scope, target->second, call.callee);
+                });
+            if (found == stretch(stretchEnd)) {
+                // Where the stretch makes a call of that name, if it does, else the nearest name.
+                const auto elsewhere = std::find_if(
+                    stretch(stretchStart), stretch(stretchEnd),
+                    [&](const TracedCall& call) { return lastComponent(call.callee) == called; });
+                std::set<std::string> names;
+                std::transform(stretch(stretchStart), stretch(stretchEnd),
+                               std::inserter(names, names.end()),
+                               [](const TracedCall& call) { return lastComponent(call.callee); });
+                const std::optional<std::string> close = nearest(called, names);
+                fail(
+                    line.number,
+                    tracePath + " has no call " + called + "() from " + first + " (" +
+                        from->second.name + ") to " + to + " (" + target->second.name + ")" +
+                        (started ? " after its line " + std::to_string(calls[next - 1].line) : "") +
+                        (elsewhere != stretch(stretchEnd)
+                             ? " (its line " + std::to_string(elsewhere->line) + " is " +
+                                   elsewhere->callee + " called from " + elsewhere->caller + ")"
+                         : close ? " (nearest: " + *close + ")"
+                                 : ""));
+                continue;
+            }
+            if (!started) {
+                started = true;
+                stretchStart = static_cast<std::size_t>(found - calls.begin());
+                stretchEnd =
+                    static_cast<std::size_t>(std::find_if(found + 1, calls.end(),
+                                                          [&](const TracedCall& call) {
+                                                              return call.callee == found->callee &&
+                                                                     call.caller == found->caller;
+                                                          }) -
+                                             calls.begin());
+            }
+            next = static_cast<std::size_t>(found - calls.begin()) + 1;
+        }
+    }
+}
+
+// The class of that name, or qualified name, that a header in the scope's folders defines in its
+// namespace.
+const CodeIndex::Class* Check::classIn(const CodeScope& scope, const std::string& className) const {
+    std::vector<std::string> written{className};
+    if (!scope.nameSpace.empty()) {
+        written.insert(written.begin(), scope.nameSpace + "::" + className);
+    }
+    for (const std::string& each : written) {
+        for (const CodeIndex::Class& found : code.classes()) {
+            if (found.qualifiedName() == each &&
+                std::any_of(
+                    scope.folders.begin(), scope.folders.end(),
+                    [&](const std::string& folder) { return startsWith(found.header, folder); })) {
+                return &found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Check::derivesFrom(const CodeScope& scope, const CodeIndex::Class& derived,
+                        const CodeIndex::Class& base) const {
+    return std::any_of(derived.bases.begin(), derived.bases.end(), [&](const std::string& each) {
+        const CodeIndex::Class* direct = classIn(scope, each);
+        return direct != nullptr && (direct == &base || derivesFrom(scope, *direct, base));
+    });
+}
+
+// Whether a traced function is the participant's: a function of its class or of a class that
+// its class derives from; for a function participant, that function.
+bool Check::plays(const CodeScope& scope, const Participant& participant,
+                  const std::string& function) const {
+    const std::size_t split = function.rfind("::");
+    if (participant.ofClass == nullptr) {
+        return lastComponent(function) == participant.name;
+    }
+    const CodeIndex::Class* owner =
+        split == std::string::npos ? nullptr : classIn(scope, function.substr(0, split));
+    return owner != nullptr &&
+           (owner == participant.ofClass || derivesFrom(scope, *participant.ofClass, *owner));
 }
 
 // The nearest of the tree's paths; for a bare file name, the path of the nearest file name, so
