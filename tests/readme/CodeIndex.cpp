@@ -228,9 +228,10 @@ std::string typeSpelling(const std::string& text) {
         spelling += token;
         previous = token;
     }
-    for (std::size_t found = spelling.find("std::"); found != std::string::npos;
-         found = spelling.find("std::")) {
-        spelling.erase(found, 5);
+    const std::string standard = "std::";
+    for (std::size_t found = spelling.find(standard); found != std::string::npos;
+         found = spelling.find(standard)) {
+        spelling.erase(found, standard.size());
     }
     return spelling;
 }
@@ -259,74 +260,65 @@ CodeIndex::CodeIndex(const fs::path& root) {
                 continue;
             }
             if (extension == ".h") {
-                index(relativePath, contentsOf(entry));
+                index(relativePath, codeTokens(withoutDirectives(contentsOf(entry))));
             } else if (extension == ".patch" && relativePath.rfind("examples/", 0) == 0) {
                 for (const std::string& header : headersOfPatch(contentsOf(entry))) {
-                    index(relativePath, header);
+                    index(relativePath, codeTokens(withoutDirectives(header)));
                 }
             }
         }
     }
     // Directory order differs from system to system; messages name paths in one order.
     std::sort(treePaths.begin(), treePaths.end());
-    std::sort(classList.begin(), classList.end(),
-              [](const Class& left, const Class& right) { return left.header < right.header; });
+    std::stable_sort(classList.begin(), classList.end(), [](const Class& left, const Class& right) {
+        return left.header < right.header;
+    });
 }
 
 // Each "{" opens a namespace, a class or some other block, and each "}" closes the innermost;
 // a class's members are the declarations directly in its braces, ended by ";" or by the "{" of
 // an inline body.
-void CodeIndex::index(const std::string& relativePath, const std::string& code) {
-    struct Block {
-        std::string name;
-        // Into classList, for a class's braces.
-        std::optional<std::size_t> classIndex;
-    };
-    std::vector<Block> blocks;
-    const auto enclosingName = [&blocks] {
-        std::string name;
-        for (const Block& block : blocks) {
-            name += block.name.empty() ? "" : (name.empty() ? "" : "::") + block.name;
-        }
-        return name;
-    };
-    const auto enclosingClass = [&]() -> Class* {
-        return blocks.empty() || !blocks.back().classIndex ? nullptr
-                                                           : &classList[*blocks.back().classIndex];
-    };
+void CodeIndex::index(const std::string& relativePath, const std::vector<std::string>& tokens) {
     static const std::set<std::string> access{"public", "protected", "private"};
+    std::vector<Block> blocks;
     std::vector<std::string> declaration;
-    for (const std::string& token : codeTokens(withoutDirectives(code))) {
-        if (token == "{") {
-            Block block;
-            if (std::optional<Class> started = classStartedBy(declaration)) {
-                started->scope = enclosingName();
-                started->header = relativePath;
-                block = {started->name, classList.size()};
-                classList.push_back(std::move(*started));
-            } else if (!declaration.empty() && declaration.front() == "namespace") {
-                block.name = joinedTokens(declaration.begin() + 1, declaration.end());
-            } else if (Class* owner = enclosingClass()) {
-                if (std::optional<Member> member = memberDeclaredBy(declaration)) {
-                    owner->members.push_back(std::move(*member));
-                }
+    for (const std::string& token : tokens) {
+        const bool endsDeclaration = token == "{" || token == ";";
+        if (endsDeclaration && !blocks.empty() && blocks.back().classIndex) {
+            if (std::optional<Member> member = memberDeclaredBy(declaration)) {
+                classList[*blocks.back().classIndex].members.push_back(std::move(*member));
             }
-            blocks.push_back(std::move(block));
-            declaration.clear();
-        } else if (token == "}" || token == ";") {
-            Class* owner = enclosingClass();
-            if (token == ";" && owner != nullptr) {
-                if (std::optional<Member> member = memberDeclaredBy(declaration)) {
-                    owner->members.push_back(std::move(*member));
-                }
-            } else if (token == "}" && !blocks.empty()) {
-                blocks.pop_back();
-            }
-            declaration.clear();
-        } else if (token == ":" && declaration.size() == 1 && access.count(declaration[0]) != 0) {
-            declaration.clear();
-        } else {
-            declaration.push_back(token);
         }
+        if (token == "{") {
+            blocks.push_back(opened(relativePath, declaration, blocks));
+        } else if (token == "}") {
+            blocks.resize(blocks.empty() ? 0 : blocks.size() - 1);
+        } else if (token != ";" && !(token == ":" && declaration.size() == 1 &&
+                                     access.count(declaration[0]) != 0)) {
+            declaration.push_back(token);
+            continue;
+        }
+        declaration.clear();
     }
+}
+
+// The block that a "{" after the declaration opens: a class's, which is indexed, a namespace's,
+// or another.
+CodeIndex::Block CodeIndex::opened(const std::string& relativePath,
+                                   const std::vector<std::string>& declaration,
+                                   const std::vector<Block>& enclosing) {
+    if (std::optional<Class> started = classStartedBy(declaration)) {
+        for (const Block& block : enclosing) {
+            if (!block.name.empty()) {
+                started->scope += (started->scope.empty() ? "" : "::") + block.name;
+            }
+        }
+        started->header = relativePath;
+        classList.push_back(std::move(*started));
+        return {classList.back().name, classList.size() - 1};
+    }
+    if (!declaration.empty() && declaration.front() == "namespace") {
+        return {joinedTokens(declaration.begin() + 1, declaration.end()), std::nullopt};
+    }
+    return {};
 }

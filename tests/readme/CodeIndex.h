@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,16 @@ public:
     const std::vector<std::string>& paths() const { return treePaths; }
 
 private:
-    void index(const std::string& relativePath, const std::string& code);
+    // An open brace: a namespace's or a class's, with its name, or another block's, unnamed.
+    struct Block {
+        std::string name;
+        // The class's, in classList.
+        std::optional<std::size_t> classIndex;
+    };
+
+    void index(const std::string& relativePath, const std::vector<std::string>& tokens);
+    Block opened(const std::string& relativePath, const std::vector<std::string>& declaration,
+                 const std::vector<Block>& enclosing);
 
     std::vector<Class> classList;
     std::vector<std::string> treePaths;

@@ -192,9 +192,10 @@ bool isStandard(const std::string& name) {
 
 // A type as mermaid writes it, in typeSpelling: "&ast;" is "*", and "~T~" is "<T>".
 std::string mermaidType(std::string text) {
-    for (std::size_t found = text.find("&ast;"); found != std::string::npos;
-         found = text.find("&ast;")) {
-        text.replace(found, 5, "*");
+    const std::string asterisk = "&ast;";
+    for (std::size_t found = text.find(asterisk); found != std::string::npos;
+         found = text.find(asterisk)) {
+        text.replace(found, asterisk.size(), "*");
     }
     bool opens = true;
     for (char& character : text) {
@@ -277,9 +278,11 @@ std::vector<TracedCall> callsIn(const fs::path& trace) {
                 callers.pop_back();
             }
         } else if (parentheses != std::string::npos) {
+            // The ABI tag that g++ gives a function returning a std::string is no part of its name.
+            const std::string abiTag = "::cxx11";
             std::string callee = text.substr(0, parentheses);
-            if (endsWith(callee, "::cxx11")) {
-                callee.resize(callee.size() - 7);
+            if (endsWith(callee, abiTag)) {
+                callee.resize(callee.size() - abiTag.size());
             }
             calls.push_back({callers.empty() ? "" : callers.back(), callee, index + 1});
             if (endsWith(text, "{")) {
@@ -297,6 +300,45 @@ struct CountedNoun {
     std::string counted;
 };
 
+// A diagram line as the check reads it: a name, the marks after it, a second name, and the rest.
+// "A <|-- B : label", "A->>B: text", "Name : +member()", "+name(kind)* Type", "class Name[...]".
+struct Statement {
+    std::string first;
+    std::string mark;
+    std::string second;
+    std::string rest;
+};
+
+Statement statementOf(const std::string& text) {
+    Statement read{leadingName(text), "", "", ""};
+    std::size_t position = text.find_first_not_of(' ', read.first.size());
+    while (position < text.size() && text[position] != ' ' &&
+           leadingName(text.substr(position)).empty()) {
+        read.mark += text[position++];
+    }
+    position = std::min(text.find_first_not_of(' ', position), text.size());
+    read.second = leadingName(text.substr(position));
+    read.rest = trimmed(text.substr(position + read.second.size()));
+    return read;
+}
+
+// The names that a message's text follows with "(", outside its quotes, std:: names left out.
+std::vector<std::string> callsNamedIn(const std::string& text) {
+    const std::vector<std::string> tokens = codeTokens(text);
+    std::vector<std::string> called;
+    for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
+        const bool isStandardName = index >= 3 && tokens[index - 3] == "std";
+        if (isName(tokens[index]) && tokens[index + 1] == "(" && !isStandardName) {
+            called.push_back(tokens[index]);
+        }
+    }
+    return called;
+}
+
+bool isVisibility(const std::string& mark) {
+    return mark.size() == 1 && std::string("+-#~").find(mark) != std::string::npos;
+}
+
 class Check {
 public:
     Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode);
@@ -310,7 +352,25 @@ private:
     // A sequence diagram's participant: a class of the diagram's code, or a traced function.
     struct Participant {
         std::string name;
-        const CodeIndex::Class* ofClass;
+        const CodeIndex::Class* ofClass = nullptr;
+    };
+
+    // A message's two ends, as the diagram names them and as they resolved.
+    struct Message {
+        std::string fromAlias;
+        const Participant* from;
+        std::string toAlias;
+        const Participant* to;
+    };
+
+    // The calls of the trace that a sequence diagram draws: from the first call it names to that
+    // function's next call from the same caller; and the call after the last one matched.
+    struct TraceStretch {
+        std::vector<TracedCall> calls;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        std::size_t next = 0;
+        bool started = false;
     };
 
     void fail(std::size_t line, const std::string& message) {
@@ -324,22 +384,34 @@ private:
     void checkPaths(const ReadmeLine& line);
     void checkCounts(const ReadmeLine& line);
     void checkClassNames(const ReadmeLine& line);
+    std::vector<const CodeIndex::Class*> classesNamed(const ReadmeLine& line,
+                                                      const std::string& written);
     void checkNumbers(const ReadmeLine& line);
     void checkDiagram();
+    std::optional<CodeScope> scopeIn(const ReadmeLine& line);
     void checkClassDiagram(const CodeScope& scope);
     std::vector<std::string> checkBox(const ReadmeLine& line, const CodeScope& scope,
-                                      const std::string& box);
+                                      const Statement& declared);
     void checkMember(const ReadmeLine& line, const CodeScope& scope,
-                     const std::vector<std::string>& classNames, const std::string& member);
+                     const std::vector<std::string>& classNames, const Statement& member);
+    void checkRelation(const ReadmeLine& line, const CodeScope& scope, const Statement& relation,
+                       const std::map<std::string, std::vector<std::string>>& boxes);
+    void checkBases(const ReadmeLine& line, const CodeScope& scope, const std::string& derivedName,
+                    const std::vector<std::string>& baseNames);
     bool checkClassExists(const ReadmeLine& line, const CodeScope& scope,
                           const std::string& className);
     void checkSequenceDiagram(const CodeScope& scope, const std::string& tracePath);
+    bool hasTrace(const std::string& tracePath);
+    std::optional<Participant> participantIn(const ReadmeLine& line, const CodeScope& scope,
+                                             const Statement& declared,
+                                             const std::string& tracePath,
+                                             const std::vector<TracedCall>& calls);
+    void checkCall(const ReadmeLine& line, const CodeScope& scope, const std::string& tracePath,
+                   TraceStretch& stretch, const Message& message, const std::string& called);
     void checkExcerpt();
 
     const CodeIndex::Class* classIn(const CodeScope& scope, const std::string& className) const;
-    const CodeIndex::Class* classNamed(const std::string& written) const;
-    bool derivesFrom(const CodeScope& scope, const CodeIndex::Class& derived,
-                     const CodeIndex::Class& base) const;
+    std::set<std::string> classNamesIn(const CodeScope& scope) const;
     bool plays(const CodeScope& scope, const Participant& participant,
                const std::string& function) const;
     std::optional<std::string> nearestPath(const std::string& path) const;
@@ -523,12 +595,10 @@ std::vector<std::string> namesIn(const std::string& text) {
     std::vector<std::string> names;
     for (std::size_t position = 0; position < text.size();) {
         const std::string found = leadingName(text.substr(position));
-        if (found.empty()) {
-            ++position;
-        } else {
+        if (!found.empty()) {
             names.push_back(found);
-            position += found.size();
         }
+        position += std::max<std::size_t>(found.size(), 1);
     }
     return names;
 }
@@ -546,70 +616,68 @@ void Check::checkClassNames(const ReadmeLine& line) {
     for (std::sregex_iterator span(line.text.begin(), line.text.end(), inlineCode), end;
          span != end; ++span) {
         const std::string inside = (*span)[1].str();
-        if (const std::optional<std::string> path = pathIn(inside)) {
-            if (endsWith(*path, ".h") || endsWith(*path, ".cpp")) {
-                files.push_back(*path);
-            }
-            continue;
-        }
-        std::vector<std::string> parts;
-        for (std::size_t start = 0; start <= inside.size();) {
-            const std::size_t split = std::min(inside.find("::", start), inside.size());
-            parts.push_back(inside.substr(start, split - start));
-            start = split + 2;
-        }
-        if (leadingName(inside) != inside || isStandard(inside) ||
-            std::any_of(parts.begin(), parts.end(),
-                        [](const std::string& part) { return !isName(part); }) ||
-            std::none_of(parts.begin(), parts.end(), isCapitalised)) {
-            continue;
-        }
-        // The longest start of the name that names a class; a member of it may follow.
-        std::size_t classParts = parts.size() + 1;
-        std::vector<const CodeIndex::Class*> classes;
-        while (classes.empty() && --classParts > 0) {
-            const std::string written = joined(
-                {parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(classParts)}, "::");
-            for (const CodeIndex::Class& each : code.classes()) {
-                if (each.qualifiedName() == written ||
-                    endsWith(each.qualifiedName(), "::" + written)) {
-                    classes.push_back(&each);
-                }
-            }
-        }
-        if (classes.empty()) {
-            std::set<std::string> classNames;
-            for (const CodeIndex::Class& each : code.classes()) {
-                classNames.insert(each.qualifiedName());
-            }
-            fail(line.number, noSuch("class", inside, "", nearest(inside, classNames)));
-            continue;
-        }
-        named.insert(named.end(), classes.begin(), classes.end());
-        if (classParts + 1 == parts.size()) {
-            const std::string& member = parts.back();
-            std::set<std::string> members;
-            for (const CodeIndex::Class* each : classes) {
-                for (const CodeIndex::Member& declared : each->members) {
-                    members.insert(declared.name);
-                }
-            }
-            if (members.count(member) == 0) {
-                fail(line.number, noSuch("member", member, " in " + classes.front()->name,
-                                         nearest(member, members)));
-            }
+        const std::optional<std::string> path = pathIn(inside);
+        if (path && (endsWith(*path, ".h") || endsWith(*path, ".cpp"))) {
+            files.push_back(*path);
+        } else if (!path && leadingName(inside) == inside && !isStandard(inside)) {
+            const std::vector<const CodeIndex::Class*> classes = classesNamed(line, inside);
+            named.insert(named.end(), classes.begin(), classes.end());
         }
     }
-    if (!startsWith(trimmed(line.text), "|")) {
-        return;
-    }
-    for (const std::string& file : files) {
+    for (const std::string& file :
+         startsWith(trimmed(line.text), "|") ? files : std::vector<std::string>{}) {
         const std::string header = fs::path(file).replace_extension(".h").generic_string();
         if (std::none_of(named.begin(), named.end(),
                          [&](const CodeIndex::Class* each) { return each->header == header; })) {
             fail(line.number, file + " is the file of no class that this row names");
         }
     }
+}
+
+// The classes that a name written with a capital names, by their longest qualified name that it
+// ends with; a member of theirs may follow. Other names are no class's and name none.
+std::vector<const CodeIndex::Class*> Check::classesNamed(const ReadmeLine& line,
+                                                         const std::string& written) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= written.size();) {
+        const std::size_t split = std::min(written.find("::", start), written.size());
+        parts.push_back(written.substr(start, split - start));
+        start = split + 2;
+    }
+    if (!std::all_of(parts.begin(), parts.end(), isName) ||
+        std::none_of(parts.begin(), parts.end(), isCapitalised)) {
+        return {};
+    }
+    std::vector<const CodeIndex::Class*> classes;
+    std::size_t classParts = parts.size() + 1;
+    while (classes.empty() && --classParts > 0) {
+        const std::string prefix =
+            joined({parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(classParts)}, "::");
+        for (const CodeIndex::Class& each : code.classes()) {
+            if (each.qualifiedName() == prefix || endsWith(each.qualifiedName(), "::" + prefix)) {
+                classes.push_back(&each);
+            }
+        }
+    }
+    std::set<std::string> names;
+    for (const CodeIndex::Class& each : code.classes()) {
+        names.insert(each.qualifiedName());
+    }
+    if (classes.empty()) {
+        fail(line.number, noSuch("class", written, "", nearest(written, names)));
+        return {};
+    }
+    names.clear();
+    for (const CodeIndex::Class* each : classes) {
+        for (const CodeIndex::Member& member : each->members) {
+            names.insert(member.name);
+        }
+    }
+    if (classParts + 1 == parts.size() && names.count(parts.back()) == 0) {
+        fail(line.number, noSuch("member", parts.back(), " in " + classes.front()->name,
+                                 nearest(parts.back(), names)));
+    }
+    return classes;
 }
 
 // A number directly before a noun that the code counts must be the code's count. The number may
@@ -640,121 +708,84 @@ void Check::checkNumbers(const ReadmeLine& line) {
 void Check::checkDiagram() {
     std::optional<CodeScope> scope;
     std::string tracePath;
-    std::optional<ReadmeLine> kind;
+    std::optional<std::string> kind;
+    const std::string traceLine = "%% trace:";
     for (const ReadmeLine& line : diagram) {
         const std::string text = trimmed(line.text);
-        if (startsWith(text, "%% code:")) {
-            scope = CodeScope{};
-            std::istringstream given(text.substr(8));
-            for (std::string word; given >> word;) {
-                if (word == "namespace" && given >> scope->nameSpace) {
-                    continue;
-                }
-                if (!endsWith(word, "/")) {
-                    cannotRead(line);
-                } else if (!fs::is_directory(root / word)) {
-                    fail(line.number, noSuch("folder", word, "", nearestPath(word)));
-                } else {
-                    scope->folders.push_back(word);
-                }
-            }
-        } else if (startsWith(text, "%% trace:")) {
-            tracePath = trimmed(text.substr(9));
+        if (startsWith(text, traceLine)) {
+            tracePath = trimmed(text.substr(traceLine.size()));
+        } else if (std::optional<CodeScope> given = scopeIn(line)) {
+            scope = std::move(given);
         } else if (!kind && !text.empty() && !startsWith(text, "%%")) {
-            kind = line;
+            kind = text;
         }
     }
     if (!scope) {
         fail(diagramOpenedAt, "a diagram needs a \"%% code: FOLDER/ ...\" line: the folders of "
                               "the program it draws");
-    } else if (kind && trimmed(kind->text) == "classDiagram") {
+    } else if (kind == "classDiagram") {
         checkClassDiagram(*scope);
-    } else if (kind && trimmed(kind->text) == "sequenceDiagram") {
+    } else if (kind == "sequenceDiagram") {
         checkSequenceDiagram(*scope, tracePath);
     } else if (kind) {
-        cannotRead(*kind);
+        fail(diagramOpenedAt, "the check reads a classDiagram or a sequenceDiagram, not " + *kind);
     }
+}
+
+// What a "%% code: FOLDER/ ... [namespace NAME]" line says, if it is one.
+std::optional<CodeScope> Check::scopeIn(const ReadmeLine& line) {
+    const std::string codeLine = "%% code:";
+    const std::string text = trimmed(line.text);
+    if (!startsWith(text, codeLine)) {
+        return std::nullopt;
+    }
+    CodeScope scope;
+    std::istringstream given(text.substr(codeLine.size()));
+    for (std::string word; given >> word;) {
+        if (word == "namespace" && given >> scope.nameSpace) {
+            continue;
+        }
+        if (!endsWith(word, "/")) {
+            cannotRead(line);
+        } else if (!fs::is_directory(root / word)) {
+            fail(line.number, noSuch("folder", word, "", nearestPath(word)));
+        } else {
+            scope.folders.push_back(word);
+        }
+    }
+    return scope;
 }
 
 void Check::checkClassDiagram(const CodeScope& scope) {
     // Each box that a "class" line declares, and the classes it stands for.
     std::map<std::string, std::vector<std::string>> boxes;
     for (const ReadmeLine& line : diagram) {
-        const std::string text = trimmed(line.text);
-        if (startsWith(text, "class ")) {
-            const std::string declared = trimmed(text.substr(6));
-            boxes[leadingName(declared)] = checkBox(line, scope, declared);
+        const Statement declared = statementOf(trimmed(line.text));
+        if (declared.first == "class" && declared.mark.empty()) {
+            boxes[declared.second] = checkBox(line, scope, declared);
         }
     }
     const auto classesOf = [&boxes](const std::string& box) {
         const auto found = boxes.find(box);
         return found == boxes.end() ? std::vector<std::string>{box} : found->second;
     };
-    static const std::set<std::string> inheritsLeft{"<|--", "<|.."};
-    static const std::set<std::string> inheritsRight{"--|>", "..|>"};
-    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
-                                                   "..",  "*--", "--*", "o--", "--o"};
     std::optional<std::string> openBox;
     for (const ReadmeLine& line : diagram) {
         const std::string text = trimmed(line.text);
-        const std::string first = leadingName(text);
-        const std::string rest = trimmed(text.substr(first.size()));
-        if (text.empty() || startsWith(text, "%%") || startsWith(text, "<<") ||
-            first == "classDiagram" || first == "direction") {
-            continue;
-        }
-        if (first == "class") {
-            openBox =
-                endsWith(text, "{") ? std::optional<std::string>(leadingName(rest)) : std::nullopt;
+        const Statement read = statementOf(text);
+        if (read.first == "class") {
+            openBox = endsWith(text, "{") ? std::optional<std::string>(read.second) : std::nullopt;
         } else if (text == "}") {
             openBox.reset();
-        } else if (openBox && std::string("+-#~").find(text.front()) != std::string::npos) {
-            checkMember(line, scope, classesOf(*openBox), text.substr(1));
-        } else if (!first.empty() && startsWith(rest, ":")) {
-            const std::string member = trimmed(rest.substr(1));
-            const bool marked =
-                !member.empty() && std::string("+-#~").find(member.front()) != std::string::npos;
-            if (boxes.count(first) != 0 || checkClassExists(line, scope, first)) {
-                checkMember(line, scope, classesOf(first), member.substr(marked ? 1 : 0));
+        } else if (openBox && read.first.empty() && isVisibility(read.mark)) {
+            checkMember(line, scope, classesOf(*openBox), read);
+        } else if (read.mark == ":" && read.second.empty()) {
+            if (boxes.count(read.first) != 0 || checkClassExists(line, scope, read.first)) {
+                checkMember(line, scope, classesOf(read.first), statementOf(read.rest));
             }
-        } else {
-            const std::string arrow = rest.substr(0, rest.find(' '));
-            const std::string afterArrow = trimmed(rest.substr(arrow.size()));
-            const std::string second = leadingName(afterArrow);
-            const std::string label = trimmed(afterArrow.substr(second.size()));
-            const bool basesLeft = inheritsLeft.count(arrow) != 0;
-            const bool inherits = basesLeft || inheritsRight.count(arrow) != 0;
-            if (first.empty() || second.empty() || (!inherits && otherArrows.count(arrow) == 0) ||
-                !(label.empty() || startsWith(label, ":"))) {
-                cannotRead(line);
-                continue;
-            }
-            bool endsExist = true;
-            for (const std::string& end : {first, second}) {
-                endsExist =
-                    (boxes.count(end) != 0 || checkClassExists(line, scope, end)) && endsExist;
-            }
-            if (!inherits || !endsExist) {
-                continue;
-            }
-            for (const std::string& derivedName : classesOf(basesLeft ? second : first)) {
-                const CodeIndex::Class* derived = classIn(scope, derivedName);
-                for (const std::string& base : derived == nullptr
-                                                   ? std::vector<std::string>{}
-                                                   : classesOf(basesLeft ? first : second)) {
-                    const std::string spelt = lastComponent(typeSpelling(base));
-                    if (std::none_of(derived->bases.begin(), derived->bases.end(),
-                                     [&](const std::string& each) {
-                                         return lastComponent(each) == spelt;
-                                     })) {
-                        fail(line.number,
-                             derived->qualifiedName() + " does not derive from " + base +
-                                 (derived->bases.empty()
-                                      ? " (it has no base)"
-                                      : " (its bases: " + joined(derived->bases, ", ") + ")"));
-                    }
-                }
-            }
+        } else if (!text.empty() && read.mark != "%%" && read.mark != "<<" &&
+                   read.first != "classDiagram" && read.first != "direction") {
+            checkRelation(line, scope, read, boxes);
         }
     }
 }
@@ -762,12 +793,11 @@ void Check::checkClassDiagram(const CodeScope& scope) {
 // The classes that a "class" line's box stands for: those its label names, capitalised or
 // std::, or else the box's own name. Each must be a class of the diagram's code.
 std::vector<std::string> Check::checkBox(const ReadmeLine& line, const CodeScope& scope,
-                                         const std::string& declared) {
-    const std::string box = leadingName(declared);
-    std::string after = trimmed(declared.substr(box.size()));
-    std::vector<std::string> classNames{box};
-    if (startsWith(after, "[\"") && after.find("\"]") != std::string::npos) {
-        const std::size_t close = after.find("\"]");
+                                         const Statement& declared) {
+    std::string after = declared.rest;
+    std::vector<std::string> classNames{declared.second};
+    const std::size_t close = after.find("\"]");
+    if (startsWith(after, "[\"") && close != std::string::npos) {
         classNames.clear();
         for (const std::string& word : namesIn(after.substr(2, close - 2))) {
             if (isCapitalised(word) || isStandard(word)) {
@@ -775,13 +805,13 @@ std::vector<std::string> Check::checkBox(const ReadmeLine& line, const CodeScope
             }
         }
         if (classNames.empty()) {
-            fail(line.number, "the label of " + box +
+            fail(line.number, "the label of " + declared.second +
                                   " names no class: a label's class names are capitalised, "
                                   "and its prose is in lower case");
         }
         after = trimmed(after.substr(close + 2));
     }
-    if (box.empty() || !(after.empty() || after == "{")) {
+    if (declared.second.empty() || !(after.empty() || after == "{")) {
         cannotRead(line);
         return {};
     }
@@ -791,58 +821,118 @@ std::vector<std::string> Check::checkBox(const ReadmeLine& line, const CodeScope
     return existing;
 }
 
-// "name(arguments)", then "*" if it is abstract, then its return type; or "name : type". Each
+// A member as a class diagram draws it.
+struct DrawnMember {
+    std::string name;
+    bool isOperation;
+    bool isAbstract;
+    std::string type;
+};
+
+std::string shownType(const std::string& spelt) {
+    return spelt.empty() ? "void" : spelt;
+}
+
+// How the class's own declarations of the member disagree with the drawing, if they do.
+std::optional<std::string> disagreement(const CodeIndex::Class& owner, const DrawnMember& drawn) {
+    std::set<std::string> sameKind;
+    std::vector<const CodeIndex::Member*> declared;
+    for (const CodeIndex::Member& each : owner.members) {
+        if (each.isFunction == drawn.isOperation) {
+            sameKind.insert(each.name);
+            if (each.name == drawn.name) {
+                declared.push_back(&each);
+            }
+        }
+    }
+    std::string qualified = owner.qualifiedName() + "::" + drawn.name;
+    if (declared.empty()) {
+        return noSuch(drawn.isOperation ? "operation" : "field", drawn.name,
+                      " in " + owner.qualifiedName() + " (" + owner.header + ")",
+                      nearest(drawn.name, sameKind));
+    }
+    if (std::none_of(declared.begin(), declared.end(), [&](const CodeIndex::Member* each) {
+            return each->isPure == drawn.isAbstract;
+        })) {
+        return qualified += drawn.isAbstract ? " is not pure virtual: drop the \"*\""
+                                             : " is pure virtual (= 0): mark it \"*\"";
+    }
+    if (std::none_of(declared.begin(), declared.end(), [&](const CodeIndex::Member* each) {
+            return shownType(each->type) == shownType(drawn.type);
+        })) {
+        return qualified += (drawn.isOperation ? " returns " : " has type ") +
+                            shownType(declared.front()->type) + ", not " + shownType(drawn.type);
+    }
+    return std::nullopt;
+}
+
+// "+name(arguments)", then "*" if it is abstract, then its return type; or "-name : type". Each
 // class of the box must declare it itself, as drawn.
 void Check::checkMember(const ReadmeLine& line, const CodeScope& scope,
-                        const std::vector<std::string>& classNames, const std::string& member) {
-    const std::string memberName = leadingName(member);
-    const std::string after = member.substr(memberName.size());
-    const bool isOperation = startsWith(after, "(");
-    const std::size_t close = after.find(')');
-    std::string type;
-    bool isAbstract = false;
-    if (!memberName.empty() && isOperation && close != std::string::npos) {
-        const std::string rest = after.substr(close + 1);
-        isAbstract = startsWith(rest, "*");
-        type = mermaidType(rest.substr(isAbstract || startsWith(rest, "$") ? 1 : 0));
-    } else if (!memberName.empty() && !isOperation && startsWith(trimmed(after), ":")) {
-        type = mermaidType(trimmed(after).substr(1));
-    } else {
+                        const std::vector<std::string>& classNames, const Statement& member) {
+    const bool isOperation = startsWith(member.rest, "(");
+    const std::size_t close = member.rest.find(')');
+    const std::string after = member.rest.substr(std::min(close + 1, member.rest.size()));
+    const bool isAbstract = isOperation && startsWith(after, "*");
+    if (member.second.empty() || !isVisibility(member.mark) ||
+        (isOperation ? close == std::string::npos : !startsWith(member.rest, ":"))) {
         cannotRead(line);
         return;
     }
-    const auto shown = [](const std::string& spelt) { return spelt.empty() ? "void" : spelt; };
+    const DrawnMember drawn{
+        member.second, isOperation, isAbstract,
+        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1))};
     for (const std::string& className : classNames) {
         const CodeIndex::Class* owner = classIn(scope, className);
-        if (owner == nullptr) {
-            continue;
+        if (const std::optional<std::string> wrong =
+                owner == nullptr ? std::nullopt : disagreement(*owner, drawn)) {
+            fail(line.number, *wrong);
         }
-        std::set<std::string> sameKind;
-        std::vector<const CodeIndex::Member*> declared;
-        for (const CodeIndex::Member& each : owner->members) {
-            if (each.isFunction == isOperation) {
-                sameKind.insert(each.name);
-                if (each.name == memberName) {
-                    declared.push_back(&each);
-                }
-            }
-        }
-        const std::string qualified = owner->qualifiedName() + "::" + memberName;
-        const auto agrees = [&](const CodeIndex::Member* each) {
-            return shown(each->type) == shown(type) || (type.empty() && each->type.empty());
-        };
-        if (declared.empty()) {
-            fail(line.number, noSuch(isOperation ? "operation" : "field", memberName,
-                                     " in " + owner->qualifiedName() + " (" + owner->header + ")",
-                                     nearest(memberName, sameKind)));
-        } else if (std::none_of(
-                       declared.begin(), declared.end(),
-                       [&](const CodeIndex::Member* each) { return each->isPure == isAbstract; })) {
-            fail(line.number, qualified + (isAbstract ? " is not pure virtual: drop the \"*\""
-                                                      : " is pure virtual (= 0): mark it \"*\""));
-        } else if (std::none_of(declared.begin(), declared.end(), agrees)) {
-            fail(line.number, qualified + (isOperation ? " returns " : " has type ") +
-                                  shown(declared.front()->type) + ", not " + shown(type));
+    }
+}
+
+// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and an
+// inheritance arrow's base is a direct base of each class that its other end stands for.
+void Check::checkRelation(const ReadmeLine& line, const CodeScope& scope, const Statement& relation,
+                          const std::map<std::string, std::vector<std::string>>& boxes) {
+    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
+                                                   "..",  "*--", "--*", "o--", "--o"};
+    const bool basesLeft = relation.mark == "<|--" || relation.mark == "<|..";
+    const bool inherits = basesLeft || relation.mark == "--|>" || relation.mark == "..|>";
+    if (relation.first.empty() || relation.second.empty() ||
+        (!inherits && otherArrows.count(relation.mark) == 0) ||
+        !(relation.rest.empty() || startsWith(relation.rest, ":"))) {
+        cannotRead(line);
+        return;
+    }
+    // Each end's classes, then none.
+    std::vector<std::vector<std::string>> ends;
+    for (const std::string& end : {relation.first, relation.second, std::string()}) {
+        const auto box = boxes.find(end);
+        ends.push_back(box != boxes.end() ? box->second
+                       : !end.empty() && checkClassExists(line, scope, end)
+                           ? std::vector<std::string>{end}
+                           : std::vector<std::string>{});
+    }
+    for (const std::string& derived : inherits ? ends[basesLeft ? 1 : 0] : ends[2]) {
+        checkBases(line, scope, derived, ends[basesLeft ? 0 : 1]);
+    }
+}
+
+void Check::checkBases(const ReadmeLine& line, const CodeScope& scope,
+                       const std::string& derivedName, const std::vector<std::string>& baseNames) {
+    const CodeIndex::Class* derived = classIn(scope, derivedName);
+    if (derived == nullptr) {
+        return;
+    }
+    for (const std::string& base : baseNames) {
+        const std::string spelt = lastComponent(typeSpelling(base));
+        if (std::none_of(derived->bases.begin(), derived->bases.end(),
+                         [&](const std::string& each) { return lastComponent(each) == spelt; })) {
+            fail(line.number, derived->qualifiedName() + " does not derive from " + base +
+                                  (derived->bases.empty()
+                                       ? " (it has no base)"
+                                       : " (its bases: " + joined(derived->bases, ", ") + ")"));
         }
     }
 }
@@ -852,145 +942,133 @@ bool Check::checkClassExists(const ReadmeLine& line, const CodeScope& scope,
     if (isStandard(className) || classIn(scope, className) != nullptr) {
         return true;
     }
-    std::set<std::string> inScope;
-    for (const CodeIndex::Class& each : code.classes()) {
-        if (classIn(scope, each.name) == &each) {
-            inScope.insert(each.name);
-        }
-    }
-    fail(line.number,
-         noSuch("class", className, " in " + describe(scope), nearest(className, inScope)));
+    fail(line.number, noSuch("class", className, " in " + describe(scope),
+                             nearest(className, classNamesIn(scope))));
     return false;
 }
 
 // Each message "A->>B: ..." is the calls it names, "name(", each made from A's functions to B's,
-// in the trace's order, within one stretch: from the first call that the diagram names to that
-// function's next call from the same caller. Returns ("-->>") and notes are no calls.
+// in the trace's order, within one stretch of it. Returns ("-->>") and notes are no calls.
 void Check::checkSequenceDiagram(const CodeScope& scope, const std::string& tracePath) {
+    if (!hasTrace(tracePath)) {
+        return;
+    }
+    TraceStretch stretch{callsIn(root / tracePath)};
+    stretch.end = stretch.calls.size();
+    // Each alias, and what it stands for; none for one already reported.
+    std::map<std::string, std::optional<Participant>> participants;
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        const Statement read = statementOf(text);
+        if (read.first == "participant" && read.mark.empty()) {
+            participants[read.second] = participantIn(line, scope, read, tracePath, stretch.calls);
+            continue;
+        }
+        if (text.empty() || read.mark == "%%" || read.first == "sequenceDiagram" ||
+            read.first == "Note") {
+            continue;
+        }
+        if (read.first.empty() || read.second.empty() || !startsWith(read.rest, ":") ||
+            (read.mark != "->>" && read.mark != "-->>")) {
+            cannotRead(line);
+            continue;
+        }
+        const auto from = participants.find(read.first);
+        const auto target = participants.find(read.second);
+        if (from == participants.end() || target == participants.end()) {
+            fail(line.number,
+                 "no participant " + (from == participants.end() ? read.first : read.second));
+        } else if (read.mark == "->>" && from->second && target->second) {
+            const Message message{read.first, &*from->second, read.second, &*target->second};
+            for (const std::string& called : callsNamedIn(read.rest.substr(1))) {
+                checkCall(line, scope, tracePath, stretch, message, called);
+            }
+        }
+    }
+}
+
+bool Check::hasTrace(const std::string& tracePath) {
     if (tracePath.empty()) {
-        fail(diagramOpenedAt, "a sequence diagram needs a \"%% trace: FILE\" line: the call "
-                              "trace it draws");
-        return;
-    }
-    if (!fs::is_regular_file(root / tracePath)) {
+        fail(diagramOpenedAt,
+             "a sequence diagram needs a \"%% trace: FILE\" line: the call trace it draws");
+    } else if (!fs::is_regular_file(root / tracePath)) {
         fail(diagramOpenedAt, noSuch("path", tracePath, "", nearestPath(tracePath)));
-        return;
     }
-    const std::vector<TracedCall> calls = callsIn(root / tracePath);
+    return !tracePath.empty() && fs::is_regular_file(root / tracePath);
+}
+
+// "participant ALIAS as NAME ...": NAME is a class of the diagram's code or a traced function.
+std::optional<Check::Participant>
+Check::participantIn(const ReadmeLine& line, const CodeScope& scope, const Statement& declared,
+                     const std::string& tracePath, const std::vector<TracedCall>& calls) {
     std::set<std::string> traced;
     for (const TracedCall& call : calls) {
         traced.insert(lastComponent(call.callee));
     }
-    std::map<std::string, Participant> participants;
-    // Those whose failure is reported already, once.
-    std::set<std::string> unknown;
-    bool started = false;
-    std::size_t next = 0;
-    std::size_t stretchStart = 0;
-    std::size_t stretchEnd = calls.size();
-    for (const ReadmeLine& line : diagram) {
-        const std::string text = trimmed(line.text);
-        const std::string first = leadingName(text);
-        const std::string rest = trimmed(text.substr(first.size()));
-        if (text.empty() || startsWith(text, "%%") || first == "sequenceDiagram" ||
-            first == "Note") {
-            continue;
-        }
-        if (first == "participant") {
-            const std::string alias = leadingName(rest);
-            const std::string afterAlias = trimmed(rest.substr(alias.size()));
-            const std::string named =
-                startsWith(afterAlias, "as ") ? leadingName(trimmed(afterAlias.substr(3))) : alias;
-            const CodeIndex::Class* ofClass = classIn(scope, named);
-            if (ofClass != nullptr || traced.count(named) != 0) {
-                participants[alias] = {named, ofClass};
-            } else {
-                std::set<std::string> names = traced;
-                for (const CodeIndex::Class& each : code.classes()) {
-                    if (classIn(scope, each.name) == &each) {
-                        names.insert(each.name);
-                    }
-                }
-                fail(line.number,
-                     noSuch("class or traced function", named,
-                            " in " + describe(scope) + " or " + tracePath, nearest(named, names)));
-                unknown.insert(alias);
-            }
-            continue;
-        }
-        const std::string arrow = rest.substr(0, rest.find_first_not_of("-<>"));
-        const std::string afterArrow = rest.substr(arrow.size());
-        const std::string to = leadingName(afterArrow);
-        const std::string message = trimmed(afterArrow.substr(to.size()));
-        if (first.empty() || to.empty() || !startsWith(message, ":") ||
-            (arrow != "->>" && arrow != "-->>")) {
-            cannotRead(line);
-            continue;
-        }
-        const auto from = participants.find(first);
-        const auto target = participants.find(to);
-        if (unknown.count(first) != 0 || unknown.count(to) != 0) {
-            continue;
-        }
-        if (from == participants.end() || target == participants.end()) {
-            fail(line.number, "no participant " + (from == participants.end() ? first : to));
-            continue;
-        }
-        if (arrow == "-->>") {
-            continue;
-        }
-        const std::vector<std::string> tokens = codeTokens(message.substr(1));
-        for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
-            const bool standard = index >= 3 && tokens[index - 3] == "std";
-            if (!isName(tokens[index]) || tokens[index + 1] != "(" || standard) {
-                continue;
-            }
-            const std::string& called = tokens[index];
-            const auto stretch = [&](std::size_t position) {
-                return calls.begin() + static_cast<std::ptrdiff_t>(position);
-            };
-            const auto found =
-                std::find_if(stretch(next), stretch(stretchEnd), [&](const TracedCall& call) {
-                    return lastComponent(call.callee) == called &&
-                           plays(scope, from->second, call.caller) &&
-                           plays(scope, target->second, call.callee);
-                });
-            if (found == stretch(stretchEnd)) {
-                // Where the stretch makes a call of that name, if it does, else the nearest name.
-                const auto elsewhere = std::find_if(
-                    stretch(stretchStart), stretch(stretchEnd),
-                    [&](const TracedCall& call) { return lastComponent(call.callee) == called; });
-                std::set<std::string> names;
-                std::transform(stretch(stretchStart), stretch(stretchEnd),
-                               std::inserter(names, names.end()),
-                               [](const TracedCall& call) { return lastComponent(call.callee); });
-                const std::optional<std::string> close = nearest(called, names);
-                fail(
-                    line.number,
-                    tracePath + " has no call " + called + "() from " + first + " (" +
-                        from->second.name + ") to " + to + " (" + target->second.name + ")" +
-                        (started ? " after its line " + std::to_string(calls[next - 1].line) : "") +
-                        (elsewhere != stretch(stretchEnd)
-                             ? " (its line " + std::to_string(elsewhere->line) + " is " +
-                                   elsewhere->callee + " called from " + elsewhere->caller + ")"
-                         : close ? " (nearest: " + *close + ")"
-                                 : ""));
-                continue;
-            }
-            if (!started) {
-                started = true;
-                stretchStart = static_cast<std::size_t>(found - calls.begin());
-                stretchEnd =
-                    static_cast<std::size_t>(std::find_if(found + 1, calls.end(),
-                                                          [&](const TracedCall& call) {
-                                                              return call.callee == found->callee &&
-                                                                     call.caller == found->caller;
-                                                          }) -
-                                             calls.begin());
-            }
-            next = static_cast<std::size_t>(found - calls.begin()) + 1;
-        }
+    const std::string named = startsWith(declared.rest, "as ")
+                                  ? leadingName(trimmed(declared.rest.substr(3)))
+                                  : declared.second;
+    const CodeIndex::Class* ofClass = classIn(scope, named);
+    if (ofClass != nullptr || traced.count(named) != 0) {
+        return Participant{named, ofClass};
     }
+    std::set<std::string> names = classNamesIn(scope);
+    names.insert(traced.begin(), traced.end());
+    fail(line.number, noSuch("class or traced function", named,
+                             " in " + describe(scope) + " or " + tracePath, nearest(named, names)));
+    return std::nullopt;
+}
+
+// The call must follow the last one matched, from the message's first participant to its second.
+// The first call found starts the stretch, and the same function's next call from the same
+// caller ends it.
+void Check::checkCall(const ReadmeLine& line, const CodeScope& scope, const std::string& tracePath,
+                      TraceStretch& stretch, const Message& message, const std::string& called) {
+    const auto callAt = [&stretch](std::size_t position) {
+        return stretch.calls.begin() + static_cast<std::ptrdiff_t>(position);
+    };
+    const auto position = [&stretch](std::vector<TracedCall>::const_iterator call) {
+        return static_cast<std::size_t>(call - stretch.calls.cbegin());
+    };
+    const auto found =
+        std::find_if(callAt(stretch.next), callAt(stretch.end), [&](const TracedCall& call) {
+            return lastComponent(call.callee) == called &&
+                   plays(scope, *message.from, call.caller) &&
+                   plays(scope, *message.to, call.callee);
+        });
+    if (found != callAt(stretch.end) && !stretch.started) {
+        stretch.started = true;
+        stretch.start = position(found);
+        stretch.end =
+            position(std::find_if(found + 1, stretch.calls.end(), [&](const TracedCall& call) {
+                return call.callee == found->callee && call.caller == found->caller;
+            }));
+    }
+    if (found != callAt(stretch.end)) {
+        stretch.next = position(found) + 1;
+        return;
+    }
+    // Where the stretch makes a call of that name, if it does, else the nearest name there.
+    const auto elsewhere =
+        std::find_if(callAt(stretch.start), callAt(stretch.end),
+                     [&](const TracedCall& call) { return lastComponent(call.callee) == called; });
+    std::set<std::string> names;
+    std::transform(callAt(stretch.start), callAt(stretch.end), std::inserter(names, names.end()),
+                   [](const TracedCall& call) { return lastComponent(call.callee); });
+    const std::optional<std::string> close = nearest(called, names);
+    std::string failure = tracePath + " has no call " + called + "() from " + message.fromAlias +
+                          " (" + message.from->name + ") to " + message.toAlias + " (" +
+                          message.to->name + ")";
+    if (stretch.started) {
+        failure += " after its line " + std::to_string(stretch.calls[stretch.next - 1].line);
+    }
+    if (elsewhere != callAt(stretch.end)) {
+        failure += " (its line " + std::to_string(elsewhere->line) + " is " + elsewhere->callee +
+                   " called from " + elsewhere->caller + ")";
+    } else if (close) {
+        failure += " (nearest: " + *close + ")";
+    }
+    fail(line.number, failure);
 }
 
 // The class of that name, or qualified name, that a header in the scope's folders defines in its
@@ -1013,12 +1091,15 @@ const CodeIndex::Class* Check::classIn(const CodeScope& scope, const std::string
     return nullptr;
 }
 
-bool Check::derivesFrom(const CodeScope& scope, const CodeIndex::Class& derived,
-                        const CodeIndex::Class& base) const {
-    return std::any_of(derived.bases.begin(), derived.bases.end(), [&](const std::string& each) {
-        const CodeIndex::Class* direct = classIn(scope, each);
-        return direct != nullptr && (direct == &base || derivesFrom(scope, *direct, base));
-    });
+// The names that the scope's classes are written with.
+std::set<std::string> Check::classNamesIn(const CodeScope& scope) const {
+    std::set<std::string> names;
+    for (const CodeIndex::Class& each : code.classes()) {
+        if (classIn(scope, each.name) == &each) {
+            names.insert(each.name);
+        }
+    }
+    return names;
 }
 
 // Whether a traced function is the participant's: a function of its class or of a class that
@@ -1026,13 +1107,24 @@ bool Check::derivesFrom(const CodeScope& scope, const CodeIndex::Class& derived,
 bool Check::plays(const CodeScope& scope, const Participant& participant,
                   const std::string& function) const {
     const std::size_t split = function.rfind("::");
-    if (participant.ofClass == nullptr) {
-        return lastComponent(function) == participant.name;
+    if (participant.ofClass == nullptr || split == std::string::npos) {
+        return participant.ofClass == nullptr && lastComponent(function) == participant.name;
     }
-    const CodeIndex::Class* owner =
-        split == std::string::npos ? nullptr : classIn(scope, function.substr(0, split));
-    return owner != nullptr &&
-           (owner == participant.ofClass || derivesFrom(scope, *participant.ofClass, *owner));
+    const CodeIndex::Class* owner = classIn(scope, function.substr(0, split));
+    std::vector<const CodeIndex::Class*> lineage{participant.ofClass};
+    while (!lineage.empty() && owner != nullptr) {
+        const CodeIndex::Class* each = lineage.back();
+        lineage.pop_back();
+        if (each == owner) {
+            return true;
+        }
+        for (const std::string& base : each->bases) {
+            if (const CodeIndex::Class* direct = classIn(scope, base)) {
+                lineage.push_back(direct);
+            }
+        }
+    }
+    return false;
 }
 
 // The nearest of the tree's paths; for a bare file name, the path of the nearest file name, so
