@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstddef>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -450,28 +451,34 @@ Check::Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCod
                            : static_cast<std::size_t>(std::count_if(
                                  factory->members.begin(), factory->members.end(),
                                  [](const CodeIndex::Member& member) { return member.isPure; }));
-    const std::vector<std::string> transcript = linesOf(root / "tests/pizza_party_transcript.txt");
-    const auto visits = static_cast<std::size_t>(
-        std::count_if(transcript.begin(), transcript.end(), [](const std::string& line) {
-            return line.find(" walks into ") != std::string::npos;
-        }));
-    const std::string shops = "classes in ordering/ deriving from PizzaShop";
-    const std::string kinds = "classes in pizzas/ deriving from Pizza";
-    const std::string ingredients = "pure operations of PizzaIngredientFactory";
-    const std::string types = "classes in ingredients/ deriving from std::string";
-    nouns = {{{"regions"}, deriving("ordering/", "", "PizzaShop"), shops},
-             {{"regional", "shops"}, deriving("ordering/", "", "PizzaShop"), shops},
-             {{"shops"}, deriving("ordering/", "", "PizzaShop"), shops},
-             {{"pizza", "kinds"}, deriving("pizzas/", "", "Pizza"), kinds},
-             {{"kinds", "of", "pizza"}, deriving("pizzas/", "", "Pizza"), kinds},
-             {{"kinds", "of", "ingredient"}, ingredientKinds, ingredients},
-             {{"ingredient", "kinds"}, ingredientKinds, ingredients},
-             {{"ingredient", "types"}, deriving("ingredients/", "", "string"), types},
-             {{"ingredient", "classes"}, deriving("ingredients/", "", "string"), types},
-             {{"abstract", "products"},
-              deriving("modern/ingredients/", "modern", "Ingredient"),
-              "classes in modern/ingredients/ deriving from modern::Ingredient"},
-             {{"customers"}, visits, "visits in tests/pizza_party_transcript.txt"}};
+    // The transcript's visits, and the kinds its customers ask for.
+    const std::string ordered = "I'd like a ";
+    std::size_t visits = 0;
+    std::set<std::string> kinds;
+    for (const std::string& line : linesOf(root / "tests/pizza_party_transcript.txt")) {
+        visits += line.find(" walks into ") != std::string::npos ? 1U : 0U;
+        const std::size_t order = line.find(ordered);
+        if (order != std::string::npos) {
+            kinds.insert(line.substr(order + ordered.size()));
+        }
+    }
+    const auto counted = [this](std::initializer_list<const char*> phrases, std::size_t count,
+                                const std::string& what) {
+        for (const char* phrase : phrases) {
+            nouns.push_back({wordsOf(phrase), count, what});
+        }
+    };
+    counted({"regions", "regional shops", "shops"}, deriving("ordering/", "", "PizzaShop"),
+            "classes in ordering/ deriving from PizzaShop");
+    counted({"pizza kinds", "kinds of pizza"}, kinds.size(),
+            "kinds ordered in tests/pizza_party_transcript.txt");
+    counted({"kinds of ingredient", "ingredient kinds"}, ingredientKinds,
+            "pure operations of PizzaIngredientFactory");
+    counted({"ingredient types", "ingredient classes"}, deriving("ingredients/", "", "string"),
+            "classes in ingredients/ deriving from std::string");
+    counted({"abstract products"}, deriving("modern/ingredients/", "modern", "Ingredient"),
+            "classes in modern/ingredients/ deriving from modern::Ingredient");
+    counted({"customers"}, visits, "visits in tests/pizza_party_transcript.txt");
     // The longest phrase that follows a number is the one it counts.
     std::stable_sort(nouns.begin(), nouns.end(),
                      [](const CountedNoun& left, const CountedNoun& right) {

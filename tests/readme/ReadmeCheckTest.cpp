@@ -108,12 +108,15 @@ protected:
                                      "\n"
                                      "} // namespace other\n");
         // What the prose counts: regions are the shops deriving from PizzaShop, customers the
-        // visits of the transcript.
+        // visits of the transcript, kinds what its customers order.
         write(root / "ordering/Shops.h", "class PizzaShop {};\n"
                                          "class NYPizzaShop : public PizzaShop {};\n"
                                          "class ChicagoPizzaShop final : public PizzaShop {};\n");
         write(root / "tests/pizza_party_transcript.txt", "Ann walks into a shop\n"
-                                                         "Bob walks into a shop\n");
+                                                         "   I'd like a cheese pizza\n"
+                                                         "Bob walks into a shop\n"
+                                                         "   I'd like a clam pizza\n"
+                                                         "   I'd like a cheese pizza\n");
         write(root / "examples/two.patch", "diff --git a/shop/Shop.h b/shop/Shop.h\n"
                                            "diff --git a/shop/Oven.h b/shop/Oven.h\n"
                                            "+struct Pan {\n"
@@ -142,7 +145,7 @@ Build outputs, headers, commands and URLs are no paths: `build/test/shop`, `<str
 `cmake --build build`, `https://example.org/index.html`, `shop/...`, `"shop/Oven.h"`.
 `Shop::orderPizza` orders, `other::Shop` closes, `std::vector` holds, and the patch adds a `Pan`.
 The two regions are two
-regional shops, for 2 customers; one shop serves four pizzas.
+regional shops, for 2 customers; one shop serves four pizzas of the two pizza kinds.
 
 | Role | Class | Files |
 |---|---|---|
@@ -412,7 +415,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "README.md:1: the code has 2 customers, not 3 (visits in "
                      "tests/pizza_party_transcript.txt)",
                      "README.md:3: the code has 2 shops, not three (classes in ordering/ "
-                     "deriving from PizzaShop)"}}),
+                     "deriving from PizzaShop)"}},
+        BrokenClaim{"CountOfKindsOrderedTwice",
+                    "The three pizza kinds.\n",
+                    {"README.md:1: the code has 2 pizza kinds, not three (kinds ordered in "
+                     "tests/pizza_party_transcript.txt)"}}),
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
