@@ -99,7 +99,10 @@ std::vector<std::string> headersOfPatch(const std::string& patch) {
     std::size_t start = 0;
     while (start < patch.size()) {
         const std::size_t end = std::min(patch.find('\n', start), patch.size());
-        const std::string line = patch.substr(start, end - start);
+        std::string line = patch.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         if (line.rfind("diff --git ", 0) == 0) {
             inHeader = line.size() > 2 && line.compare(line.size() - 2, 2, ".h") == 0;
             if (inHeader) {
