@@ -50,6 +50,7 @@ protected:
         write(root / "shop/Kitchen.h", "#pragma once\n"
                                        "\n"
                                        "#include <string>\n"
+                                       "#include <vector>\n"
                                        "\n"
                                        "struct Oven;\n"
                                        "\n"
@@ -58,6 +59,7 @@ protected:
                                        "    void prepare();\n"
                                        "    std::string* describe() const;\n"
                                        "    virtual Oven* makeOven() const = 0;\n"
+                                       "    std::vector<Oven*> ovens;\n"
                                        "};\n");
         write(root / "shop/NYKitchen.h", "#pragma once\n"
                                          "\n"
@@ -160,6 +162,7 @@ classDiagram
         +prepare()
         +describe() string&ast;
         +makeOven()* Oven&ast;
+        -ovens : vector~Oven&ast;~
     }
     class Kitchens["NYKitchen and the kitchens to come"] {
         +makeOven() Oven&ast;
