@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,33 +69,22 @@ std::string codeOnly(const std::string& text) {
     return code;
 }
 
-// Identifiers and single punctuation characters; numbers and white space are dropped.
+// Names, numbers and single punctuation characters; white space is dropped.
 std::vector<std::string> tokens(const std::string& code) {
     std::vector<std::string> found;
     std::size_t position = 0;
     while (position < code.size()) {
-        const char character = code[position];
-        if (isIdentifierCharacter(character)) {
-            std::size_t end = position;
-            while (end < code.size() && isIdentifierCharacter(code[end])) {
-                ++end;
-            }
-            if (std::isdigit(static_cast<unsigned char>(character)) == 0) {
-                found.push_back(code.substr(position, end - position));
-            }
-            position = end;
-        } else {
-            if (std::isspace(static_cast<unsigned char>(character)) == 0) {
-                found.emplace_back(1, character);
-            }
-            ++position;
+        std::size_t end = position + 1;
+        while (isIdentifierCharacter(code[position]) && end < code.size() &&
+               isIdentifierCharacter(code[end])) {
+            ++end;
         }
+        if (std::isspace(static_cast<unsigned char>(code[position])) == 0) {
+            found.push_back(code.substr(position, end - position));
+        }
+        position = end;
     }
     return found;
-}
-
-bool isIdentifier(const std::string& token) {
-    return !token.empty() && isIdentifierCharacter(token.front());
 }
 
 std::string contentsOf(const fs::path& file) {
@@ -101,12 +92,157 @@ std::string contentsOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
 }
 
+// What a patch adds to or keeps in each header it changes: the "+" and " " lines of its hunks.
+std::vector<std::string> headersOfPatch(const std::string& patch) {
+    std::vector<std::string> headers;
+    bool inHeader = false;
+    std::size_t start = 0;
+    while (start < patch.size()) {
+        const std::size_t end = std::min(patch.find('\n', start), patch.size());
+        std::string line = patch.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.rfind("diff --git ", 0) == 0) {
+            inHeader = line.size() > 2 && line.compare(line.size() - 2, 2, ".h") == 0;
+            if (inHeader) {
+                headers.emplace_back();
+            }
+        } else if (inHeader && !line.empty() && (line[0] == '+' || line[0] == ' ') &&
+                   line.rfind("+++", 0) != 0) {
+            headers.back() += line.substr(1) + "\n";
+        }
+        start = end + 1;
+    }
+    return headers;
+}
+
+// The code with each preprocessor directive blanked out, which no declaration includes.
+std::string withoutDirectives(std::string code) {
+    std::size_t start = 0;
+    while (start < code.size()) {
+        const std::size_t end = std::min(code.find('\n', start), code.size());
+        const std::size_t first = code.find_first_not_of(" \t", start);
+        if (first < end && code[first] == '#') {
+            std::fill(code.begin() + static_cast<std::ptrdiff_t>(first),
+                      code.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        }
+        start = end + 1;
+    }
+    return code;
+}
+
 bool isLeftOut(const fs::path& topLevelEntry) {
     const std::string name = topLevelEntry.filename().string();
     return name.rfind('.', 0) == 0 || name.rfind("build", 0) == 0;
 }
 
+const std::set<std::string> specifiers{"virtual", "static", "inline", "explicit", "constexpr"};
+
+std::string joinedTokens(std::vector<std::string>::const_iterator first,
+                         std::vector<std::string>::const_iterator last) {
+    std::string text;
+    for (; first != last; ++first) {
+        if (specifiers.count(*first) == 0) {
+            text += *first + " ";
+        }
+    }
+    return typeSpelling(text);
+}
+
+// The member that a declaration in a class body declares, if it is a function or a data member:
+// "virtual Pizza* makePizza(std::string kind) const = 0", "std::string* crust = nullptr".
+std::optional<CodeIndex::Member> memberDeclaredBy(const std::vector<std::string>& declaration) {
+    static const std::set<std::string> noMember{"using", "friend",   "static_assert", "typedef",
+                                                "enum",  "template", "class",         "struct"};
+    if (declaration.empty() || noMember.count(declaration.front()) != 0 ||
+        std::count(declaration.begin(), declaration.end(), "operator") != 0) {
+        return std::nullopt;
+    }
+    const auto begin = declaration.begin();
+    const auto open = std::find(begin, declaration.end(), "(");
+    const auto assign = std::find(begin, declaration.end(), "=");
+    if (open != declaration.end() && open < assign) {
+        if (open == begin || !isName(*(open - 1))) {
+            return std::nullopt;
+        }
+        const bool isDestructor = open - begin >= 2 && *(open - 2) == "~";
+        const auto typeEnd = open - (isDestructor ? 2 : 1);
+        const bool isPure = declaration.size() >= 2 && declaration.back() == "0" &&
+                            declaration[declaration.size() - 2] == "=";
+        return CodeIndex::Member{(isDestructor ? "~" : "") + *(open - 1),
+                                 joinedTokens(begin, typeEnd), true, isPure};
+    }
+    const auto nameEnd = std::min(assign, std::find(begin, declaration.end(), "["));
+    if (nameEnd == begin || !isName(*(nameEnd - 1))) {
+        return std::nullopt;
+    }
+    return CodeIndex::Member{*(nameEnd - 1), joinedTokens(begin, nameEnd - 1), false, false};
+}
+
+// The class that a declaration followed by "{" starts: "class Name final : public Base", not
+// "enum class Name". Its bases are filled in; its scope is the caller's to know.
+std::optional<CodeIndex::Class> classStartedBy(const std::vector<std::string>& declaration) {
+    // After a template's parameters, which may say "class" too.
+    auto begin = declaration.begin();
+    if (begin != declaration.end() && *begin == "template") {
+        int depth = 0;
+        for (++begin; begin != declaration.end(); ++begin) {
+            depth += *begin == "<" ? 1 : *begin == ">" ? -1 : 0;
+            if (depth == 0) {
+                ++begin;
+                break;
+            }
+        }
+    }
+    const auto keyword = std::find_if(begin, declaration.end(), [](const std::string& token) {
+        return token == "class" || token == "struct";
+    });
+    if (keyword == declaration.end() || keyword + 1 == declaration.end() ||
+        !isName(*(keyword + 1)) || (keyword != begin && *(keyword - 1) == "enum")) {
+        return std::nullopt;
+    }
+    CodeIndex::Class found{*(keyword + 1), "", "", {}, {}};
+    auto base = std::find(keyword + 2, declaration.end(), ":");
+    static const std::set<std::string> access{"public", "protected", "private", "virtual"};
+    while (base != declaration.end()) {
+        const auto next = std::find(base + 1, declaration.end(), ",");
+        const auto nameStart = std::find_if(
+            base + 1, next, [](const std::string& token) { return access.count(token) == 0; });
+        found.bases.push_back(joinedTokens(nameStart, next));
+        base = next;
+    }
+    return found;
+}
+
 } // namespace
+
+std::vector<std::string> codeTokens(const std::string& text) {
+    return tokens(codeOnly(text));
+}
+
+std::string typeSpelling(const std::string& text) {
+    std::string spelling;
+    std::string previous;
+    for (const std::string& token : codeTokens(text)) {
+        if (isName(token) && isName(previous)) {
+            spelling += ' ';
+        }
+        spelling += token;
+        previous = token;
+    }
+    const std::string standard = "std::";
+    for (std::size_t found = spelling.find(standard); found != std::string::npos;
+         found = spelling.find(standard)) {
+        spelling.erase(found, standard.size());
+    }
+    return spelling;
+}
+
+bool isName(const std::string& token) {
+    return !token.empty() && isIdentifierCharacter(token.front()) &&
+           std::isdigit(static_cast<unsigned char>(token.front())) == 0;
+}
 
 CodeIndex::CodeIndex(const fs::path& root) {
     for (const fs::directory_entry& topLevel : fs::directory_iterator(root)) {
@@ -123,62 +259,69 @@ CodeIndex::CodeIndex(const fs::path& root) {
             const std::string relativePath = entry.lexically_relative(root).generic_string();
             treePaths.push_back(relativePath);
             const std::string extension = entry.extension().string();
-            if (fs::is_regular_file(entry) && (extension == ".h" || extension == ".cpp")) {
-                index(relativePath, entry);
+            if (!fs::is_regular_file(entry)) {
+                continue;
+            }
+            if (extension == ".h") {
+                index(relativePath, codeTokens(withoutDirectives(contentsOf(entry))));
+            } else if (extension == ".patch" && relativePath.rfind("examples/", 0) == 0) {
+                for (const std::string& header : headersOfPatch(contentsOf(entry))) {
+                    index(relativePath, codeTokens(withoutDirectives(header)));
+                }
             }
         }
     }
     // Directory order differs from system to system; messages name paths in one order.
     std::sort(treePaths.begin(), treePaths.end());
-    std::sort(headerPaths.begin(), headerPaths.end());
-    for (auto& [className, headers] : headersByClass) {
-        std::sort(headers.begin(), headers.end());
-    }
+    std::stable_sort(classList.begin(), classList.end(), [](const Class& left, const Class& right) {
+        return left.header < right.header;
+    });
 }
 
-void CodeIndex::index(const std::string& relativePath, const fs::path& file) {
-    const bool isHeader = file.extension() == ".h";
-    const std::vector<std::string> found = tokens(codeOnly(contentsOf(file)));
-    HeaderNames names;
-    for (std::size_t position = 0; position + 1 < found.size(); ++position) {
-        const std::string& token = found[position];
-        const std::string& next = found[position + 1];
-        if (!isIdentifier(token)) {
-            continue;
-        }
-        if (next == "(") {
-            functionNames.insert(token);
-            names.operations.insert(token);
-        } else if (next == ";" || next == "=" || next == "{" || next == "[") {
-            names.fields.insert(token);
-        }
-        // class Name {, class Name : ..., class Name final ...; not enum class.
-        const bool startsClass = (token == "class" || token == "struct") &&
-                                 (position == 0 || found[position - 1] != "enum") &&
-                                 position + 2 < found.size();
-        if (isHeader && startsClass && isIdentifier(next)) {
-            const std::string& after = found[position + 2];
-            if (after == "{" || after == ":" || after == "final") {
-                classNames.insert(next);
-                headersByClass[next].push_back(relativePath);
+// Each "{" opens a namespace, a class or some other block, and each "}" closes the innermost;
+// a class's members are the declarations directly in its braces, ended by ";" or by the "{" of
+// an inline body.
+void CodeIndex::index(const std::string& relativePath, const std::vector<std::string>& tokens) {
+    static const std::set<std::string> access{"public", "protected", "private"};
+    std::vector<Block> blocks;
+    std::vector<std::string> declaration;
+    for (const std::string& token : tokens) {
+        const bool endsDeclaration = token == "{" || token == ";";
+        if (endsDeclaration && !blocks.empty() && blocks.back().classIndex) {
+            if (std::optional<Member> member = memberDeclaredBy(declaration)) {
+                classList[*blocks.back().classIndex].members.push_back(std::move(*member));
             }
         }
+        if (token == "{") {
+            blocks.push_back(opened(relativePath, declaration, blocks));
+        } else if (token == "}") {
+            blocks.resize(blocks.empty() ? 0 : blocks.size() - 1);
+        } else if (token != ";" && !(token == ":" && declaration.size() == 1 &&
+                                     access.count(declaration[0]) != 0)) {
+            declaration.push_back(token);
+            continue;
+        }
+        declaration.clear();
     }
-    if (isHeader) {
-        headerPaths.push_back(relativePath);
-        namesByHeader[relativePath] = std::move(names);
+}
+
+// The block that a "{" after the declaration opens: a class's, which is indexed, a namespace's,
+// or another.
+CodeIndex::Block CodeIndex::opened(const std::string& relativePath,
+                                   const std::vector<std::string>& declaration,
+                                   const std::vector<Block>& enclosing) {
+    if (std::optional<Class> started = classStartedBy(declaration)) {
+        for (const Block& block : enclosing) {
+            if (!block.name.empty()) {
+                started->scope += (started->scope.empty() ? "" : "::") + block.name;
+            }
+        }
+        started->header = relativePath;
+        classList.push_back(std::move(*started));
+        return {classList.back().name, classList.size() - 1};
     }
-}
-
-std::vector<std::string> CodeIndex::headersDefining(const std::string& className) const {
-    const auto found = headersByClass.find(className);
-    return found == headersByClass.end() ? std::vector<std::string>{} : found->second;
-}
-
-const std::set<std::string>& CodeIndex::operationsIn(const std::string& header) const {
-    return namesByHeader.at(header).operations;
-}
-
-const std::set<std::string>& CodeIndex::fieldsIn(const std::string& header) const {
-    return namesByHeader.at(header).fields;
+    if (!declaration.empty() && declaration.front() == "namespace") {
+        return {joinedTokens(declaration.begin() + 1, declaration.end()), std::nullopt};
+    }
+    return {};
 }

@@ -3,12 +3,16 @@
 #include "tests/readme/CodeIndex.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,13 +26,6 @@ const std::regex fileCount(R"((\d+) files?\b)");
 const std::regex patchInExamples(R"((^|\s)(examples/[\w.-]+\.patch)($|\s))");
 const std::regex folderInExamples(R"(^examples/[\w.-]+/$)");
 const std::regex excerptSource(R"(^(//|#) (\S+)$)");
-const std::regex classLine(R"re(^class\s+(\w+)\s*(\["[^"]*"\])?\s*(\{)?$)re");
-const std::regex memberLine(R"(^[-+#~](\w+)\s*([(:])?)");
-const std::regex memberOutsideBraces(R"(^(\w+)\s*:\s*([-+#~].*)$)");
-const std::regex participantLine(R"(^participant\s+\S+\s+as\s+([\w:]+))");
-// A name directly followed by "(", with any qualification before it.
-const std::regex calledName(R"(\b((?:\w+::)*)([A-Za-z_]\w*)\()");
-const std::regex quoted(R"("[^"]*")");
 // What a path is written with; a space, "<", ":" or "(" make it a command, a header or a URL.
 const std::regex pathCharacters(R"([\w./+-]+)");
 
@@ -170,18 +167,78 @@ RunMatch longestMatch(const std::vector<std::string>& lines, std::size_t from,
     return best;
 }
 
-// A member written "+name(" is an operation, and one written "-name :" a field.
-struct Member {
-    std::string name;
-    bool isOperation;
-};
-
-std::optional<Member> memberIn(const std::string& text) {
-    std::smatch match;
-    if (!std::regex_search(text, match, memberLine) || !match[2].matched) {
-        return std::nullopt;
+// The C++ name, "::" allowed, at the start of the text.
+std::string leadingName(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        if (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_') {
+            ++end;
+        } else if (text.compare(end, 2, "::") == 0) {
+            end += 2;
+        } else {
+            break;
+        }
     }
-    return Member{match[1].str(), match[2].str() == "("};
+    return text.substr(0, end);
+}
+
+std::string lastComponent(const std::string& name) {
+    const std::size_t split = name.rfind("::");
+    return split == std::string::npos ? name : name.substr(split + 2);
+}
+
+bool isStandard(const std::string& name) {
+    return startsWith(name, "std::");
+}
+
+// A type as mermaid writes it, in typeSpelling: "&ast;" is "*", and "~T~" is "<T>".
+std::string mermaidType(std::string text) {
+    const std::string asterisk = "&ast;";
+    for (std::size_t found = text.find(asterisk); found != std::string::npos;
+         found = text.find(asterisk)) {
+        text.replace(found, asterisk.size(), "*");
+    }
+    bool opens = true;
+    for (char& character : text) {
+        if (character == '~') {
+            character = opens ? '<' : '>';
+            opens = !opens;
+        }
+    }
+    return typeSpelling(text);
+}
+
+// The words of a line of prose, in lower case, without the punctuation around them.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words{""};
+    for (const char character : text) {
+        if (std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '-') {
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+// The number that a word of prose writes, in digits or as a word up to twenty.
+std::optional<std::size_t> numberIn(const std::string& word) {
+    static const std::vector<std::string> numberWords{
+        "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char character) {
+            return std::isdigit(static_cast<unsigned char>(character)) != 0;
+        })) {
+        return static_cast<std::size_t>(std::stoul(word));
+    }
+    const auto found = std::find(numberWords.begin(), numberWords.end(), word);
+    return found == numberWords.end()
+               ? std::nullopt
+               : std::optional<std::size_t>(static_cast<std::size_t>(found - numberWords.begin()));
 }
 
 struct ReadmeLine {
@@ -189,10 +246,103 @@ struct ReadmeLine {
     std::string text;
 };
 
+// What a diagram's "%% code:" line says: the folders whose headers define the diagram's classes,
+// and the namespace its unqualified names are in.
+struct CodeScope {
+    std::vector<std::string> folders;
+    std::string nameSpace;
+};
+
+std::string describe(const CodeScope& scope) {
+    return joined(scope.folders, " ") +
+           (scope.nameSpace.empty() ? "" : " namespace " + scope.nameSpace);
+}
+
+// One call of a uftrace replay: the function that made it, the one called, as qualified as the
+// trace writes them, and the trace's line.
+struct TracedCall {
+    std::string caller;
+    std::string callee;
+    std::size_t line;
+};
+
+// "NAME() {" enters a function, "NAME();" calls one that calls no other, "} /* NAME */" leaves.
+std::vector<TracedCall> callsIn(const fs::path& trace) {
+    std::vector<TracedCall> calls;
+    std::vector<std::string> callers;
+    const std::vector<std::string> lines = linesOf(trace);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string text = trimmed(lines[index]);
+        const std::size_t parentheses = text.find("()");
+        if (startsWith(text, "}")) {
+            if (!callers.empty()) {
+                callers.pop_back();
+            }
+        } else if (parentheses != std::string::npos) {
+            // The ABI tag that g++ gives a function returning a std::string is no part of its name.
+            const std::string abiTag = "::cxx11";
+            std::string callee = text.substr(0, parentheses);
+            if (endsWith(callee, abiTag)) {
+                callee.resize(callee.size() - abiTag.size());
+            }
+            calls.push_back({callers.empty() ? "" : callers.back(), callee, index + 1});
+            if (endsWith(text, "{")) {
+                callers.push_back(callee);
+            }
+        }
+    }
+    return calls;
+}
+
+// A number in prose directly before one of these words, and how the code counts it.
+struct CountedNoun {
+    std::vector<std::string> words;
+    std::size_t count;
+    std::string counted;
+};
+
+// A diagram line as the check reads it: a name, the marks after it, a second name, and the rest.
+// "A <|-- B : label", "A->>B: text", "Name : +member()", "+name(kind)* Type", "class Name[...]".
+struct Statement {
+    std::string first;
+    std::string mark;
+    std::string second;
+    std::string rest;
+};
+
+Statement statementOf(const std::string& text) {
+    Statement read{leadingName(text), "", "", ""};
+    std::size_t position = text.find_first_not_of(' ', read.first.size());
+    while (position < text.size() && text[position] != ' ' &&
+           leadingName(text.substr(position)).empty()) {
+        read.mark += text[position++];
+    }
+    position = std::min(text.find_first_not_of(' ', position), text.size());
+    read.second = leadingName(text.substr(position));
+    read.rest = trimmed(text.substr(position + read.second.size()));
+    return read;
+}
+
+// The names that a message's text follows with "(", outside its quotes, std:: names left out.
+std::vector<std::string> callsNamedIn(const std::string& text) {
+    const std::vector<std::string> tokens = codeTokens(text);
+    std::vector<std::string> called;
+    for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
+        const bool isStandardName = index >= 3 && tokens[index - 3] == "std";
+        if (isName(tokens[index]) && tokens[index + 1] == "(" && !isStandardName) {
+            called.push_back(tokens[index]);
+        }
+    }
+    return called;
+}
+
+bool isVisibility(const std::string& mark) {
+    return mark.size() == 1 && std::string("+-#~").find(mark) != std::string::npos;
+}
+
 class Check {
 public:
-    Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode)
-        : root(std::move(treeRoot)), name(std::move(readmeName)), code(treeCode) {}
+    Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode);
 
     void run(const std::vector<std::string>& lines);
     std::vector<std::string> failures() const { return failed; }
@@ -200,38 +350,141 @@ public:
 private:
     enum class Block { None, Mermaid, Excerpt, Other };
 
+    // A sequence diagram's participant: a class of the diagram's code, or a traced function.
+    struct Participant {
+        std::string name;
+        const CodeIndex::Class* ofClass = nullptr;
+    };
+
+    // A message's two ends, as the diagram names them and as they resolved.
+    struct Message {
+        std::string fromAlias;
+        const Participant* from;
+        std::string toAlias;
+        const Participant* to;
+    };
+
+    // The calls of the trace that a sequence diagram draws: from the first call it names to that
+    // function's next call from the same caller; and the call after the last one matched.
+    struct TraceStretch {
+        std::vector<TracedCall> calls;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        std::size_t next = 0;
+        bool started = false;
+    };
+
     void fail(std::size_t line, const std::string& message) {
         failed.push_back(name + ":" + std::to_string(line) + ": " + message);
+    }
+    void cannotRead(const ReadmeLine& line) {
+        fail(line.number, "the check cannot read this line: " + trimmed(line.text));
     }
 
     void checkProse(const ReadmeLine& line);
     void checkPaths(const ReadmeLine& line);
     void checkCounts(const ReadmeLine& line);
-    void checkDiagramLine(const ReadmeLine& line);
-    void checkClassLine(const ReadmeLine& line, const std::string& text,
-                        std::set<std::string>& checkedNames);
-    void checkMember(const ReadmeLine& line, const Member& member, const std::string& className,
-                     std::set<std::string>& checkedNames);
-    void checkParticipant(const ReadmeLine& line, const std::string& text);
-    void checkCalledNames(const ReadmeLine& line, const std::set<std::string>& checkedNames);
+    void checkClassNames(const ReadmeLine& line);
+    std::vector<const CodeIndex::Class*> classesNamed(const ReadmeLine& line,
+                                                      const std::string& written);
+    void checkNumbers(const ReadmeLine& line);
+    void checkDiagram();
+    std::optional<CodeScope> scopeIn(const ReadmeLine& line);
+    void checkClassDiagram(const CodeScope& scope);
+    std::vector<std::string> checkBox(const ReadmeLine& line, const CodeScope& scope,
+                                      const Statement& declared);
+    void checkMember(const ReadmeLine& line, const CodeScope& scope,
+                     const std::vector<std::string>& classNames, const Statement& member);
+    void checkRelation(const ReadmeLine& line, const CodeScope& scope, const Statement& relation,
+                       const std::map<std::string, std::vector<std::string>>& boxes);
+    void checkBases(const ReadmeLine& line, const CodeScope& scope, const std::string& derivedName,
+                    const std::vector<std::string>& baseNames);
+    bool checkClassExists(const ReadmeLine& line, const CodeScope& scope,
+                          const std::string& className);
+    void checkSequenceDiagram(const CodeScope& scope, const std::string& tracePath);
+    bool hasTrace(const std::string& tracePath);
+    std::optional<Participant> participantIn(const ReadmeLine& line, const CodeScope& scope,
+                                             const Statement& declared,
+                                             const std::string& tracePath,
+                                             const std::vector<TracedCall>& calls);
+    void checkCall(const ReadmeLine& line, const CodeScope& scope, const std::string& tracePath,
+                   TraceStretch& stretch, const Message& message, const std::string& called);
     void checkExcerpt();
+
+    const CodeIndex::Class* classIn(const CodeScope& scope, const std::string& className) const;
+    std::set<std::string> classNamesIn(const CodeScope& scope) const;
+    bool plays(const CodeScope& scope, const Participant& participant,
+               const std::string& function) const;
     std::optional<std::string> nearestPath(const std::string& path) const;
-    std::set<std::string> classesAndFunctions() const;
 
     fs::path root;
     std::string name;
     const CodeIndex& code;
+    std::vector<CountedNoun> nouns;
     std::vector<std::string> failed;
 
     Block block = Block::None;
-    std::string diagramKind;
-    // The class whose braces the diagram is inside, if any.
-    std::optional<std::string> openClass;
-    std::set<std::string> labelledClasses;
+    // Set by a "<!-- code: elsewhere -->" line, until the next heading.
+    bool namesOtherCode = false;
+    // The last words of the paragraph's line before, for a number and its noun across lines.
+    std::vector<std::string> paragraphEnd;
+    std::vector<ReadmeLine> diagram;
+    std::size_t diagramOpenedAt = 0;
     std::string excerptPath;
     std::size_t excerptPathLine = 0;
     std::vector<ReadmeLine> excerpt;
 };
+
+Check::Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode)
+    : root(std::move(treeRoot)), name(std::move(readmeName)), code(treeCode) {
+    const auto deriving = [this](const std::string& folder, const std::string& nameSpace,
+                                 const std::string& base) {
+        return static_cast<std::size_t>(std::count_if(
+            code.classes().begin(), code.classes().end(), [&](const CodeIndex::Class& each) {
+                return startsWith(each.header, folder) && each.scope == nameSpace &&
+                       std::count(each.bases.begin(), each.bases.end(), base) != 0;
+            }));
+    };
+    const CodeIndex::Class* factory = classIn({{"ingredients/"}, ""}, "PizzaIngredientFactory");
+    const std::size_t ingredientKinds =
+        factory == nullptr ? 0
+                           : static_cast<std::size_t>(std::count_if(
+                                 factory->members.begin(), factory->members.end(),
+                                 [](const CodeIndex::Member& member) { return member.isPure; }));
+    // The transcript's visits, and the kinds its customers ask for.
+    const std::string ordered = "I'd like a ";
+    std::size_t visits = 0;
+    std::set<std::string> kinds;
+    for (const std::string& line : linesOf(root / "tests/pizza_party_transcript.txt")) {
+        visits += line.find(" walks into ") != std::string::npos ? 1U : 0U;
+        const std::size_t order = line.find(ordered);
+        if (order != std::string::npos) {
+            kinds.insert(line.substr(order + ordered.size()));
+        }
+    }
+    const auto counted = [this](std::initializer_list<const char*> phrases, std::size_t count,
+                                const std::string& what) {
+        for (const char* phrase : phrases) {
+            nouns.push_back({wordsOf(phrase), count, what});
+        }
+    };
+    counted({"regions", "regional shops", "shops"}, deriving("ordering/", "", "PizzaShop"),
+            "classes in ordering/ deriving from PizzaShop");
+    counted({"pizza kinds", "kinds of pizza"}, kinds.size(),
+            "kinds ordered in tests/pizza_party_transcript.txt");
+    counted({"kinds of ingredient", "ingredient kinds"}, ingredientKinds,
+            "pure operations of PizzaIngredientFactory");
+    counted({"ingredient types", "ingredient classes"}, deriving("ingredients/", "", "string"),
+            "classes in ingredients/ deriving from std::string");
+    counted({"abstract products"}, deriving("modern/ingredients/", "modern", "Ingredient"),
+            "classes in modern/ingredients/ deriving from modern::Ingredient");
+    counted({"customers"}, visits, "visits in tests/pizza_party_transcript.txt");
+    // The longest phrase that follows a number is the one it counts.
+    std::stable_sort(nouns.begin(), nouns.end(),
+                     [](const CountedNoun& left, const CountedNoun& right) {
+                         return left.words.size() > right.words.size();
+                     });
+}
 
 void Check::run(const std::vector<std::string>& lines) {
     std::size_t fenceOpenedAt = 0;
@@ -240,11 +493,11 @@ void Check::run(const std::vector<std::string>& lines) {
         const std::string text = trimmed(line.text);
         if (block == Block::None) {
             if (startsWith(text, "```")) {
+                paragraphEnd.clear();
                 fenceOpenedAt = line.number;
                 block = text == "```mermaid" ? Block::Mermaid : Block::Other;
-                diagramKind.clear();
-                openClass.reset();
-                labelledClasses.clear();
+                diagram.clear();
+                diagramOpenedAt = line.number;
             } else {
                 checkProse(line);
             }
@@ -253,10 +506,12 @@ void Check::run(const std::vector<std::string>& lines) {
         if (text == "```") {
             if (block == Block::Excerpt) {
                 checkExcerpt();
+            } else if (block == Block::Mermaid) {
+                checkDiagram();
             }
             block = Block::None;
         } else if (block == Block::Mermaid) {
-            checkDiagramLine(line);
+            diagram.push_back(line);
         } else if (block == Block::Excerpt) {
             excerpt.push_back(line);
         } else if (line.number == fenceOpenedAt + 1) {
@@ -272,10 +527,23 @@ void Check::run(const std::vector<std::string>& lines) {
 }
 
 void Check::checkProse(const ReadmeLine& line) {
+    const std::string text = trimmed(line.text);
+    if (startsWith(text, "#")) {
+        namesOtherCode = false;
+    } else if (text == "<!-- code: elsewhere -->") {
+        namesOtherCode = true;
+    }
     checkPaths(line);
     checkCounts(line);
+    if (text.empty() || startsWith(text, "#")) {
+        paragraphEnd.clear();
+        return;
+    }
+    if (!namesOtherCode) {
+        checkClassNames(line);
+    }
+    checkNumbers(line);
 }
-
 void Check::checkPaths(const ReadmeLine& line) {
     for (std::sregex_iterator span(line.text.begin(), line.text.end(), inlineCode), end;
          span != end; ++span) {
@@ -329,107 +597,541 @@ void Check::checkCounts(const ReadmeLine& line) {
     }
 }
 
-void Check::checkDiagramLine(const ReadmeLine& line) {
+// The C++ names in a text, "::" allowed: "CheesePizza, ClamPizza" and "std::string" are names.
+std::vector<std::string> namesIn(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::string found = leadingName(text.substr(position));
+        if (!found.empty()) {
+            names.push_back(found);
+        }
+        position += std::max<std::size_t>(found.size(), 1);
+    }
+    return names;
+}
+
+bool isCapitalised(const std::string& word) {
+    return !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) != 0;
+}
+
+// Inline code that names a class ("CheesePizza", "modern::Ingredient", and "PizzaShop::orderPizza"
+// naming a member too) must name a class of the tree, and a member of it. In a table row, each
+// header or source must be the file of a class that the row names.
+void Check::checkClassNames(const ReadmeLine& line) {
+    std::vector<const CodeIndex::Class*> named;
+    std::vector<std::string> files;
+    for (std::sregex_iterator span(line.text.begin(), line.text.end(), inlineCode), end;
+         span != end; ++span) {
+        const std::string inside = (*span)[1].str();
+        const std::optional<std::string> path = pathIn(inside);
+        if (path && (endsWith(*path, ".h") || endsWith(*path, ".cpp"))) {
+            files.push_back(*path);
+        } else if (!path && leadingName(inside) == inside && !isStandard(inside)) {
+            const std::vector<const CodeIndex::Class*> classes = classesNamed(line, inside);
+            named.insert(named.end(), classes.begin(), classes.end());
+        }
+    }
+    for (const std::string& file :
+         startsWith(trimmed(line.text), "|") ? files : std::vector<std::string>{}) {
+        const std::string header = fs::path(file).replace_extension(".h").generic_string();
+        if (std::none_of(named.begin(), named.end(),
+                         [&](const CodeIndex::Class* each) { return each->header == header; })) {
+            fail(line.number, file + " is the file of no class that this row names");
+        }
+    }
+}
+
+// The classes that a name written with a capital names, by their longest qualified name that it
+// ends with; a member of theirs may follow. Other names are no class's and name none.
+std::vector<const CodeIndex::Class*> Check::classesNamed(const ReadmeLine& line,
+                                                         const std::string& written) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= written.size();) {
+        const std::size_t split = std::min(written.find("::", start), written.size());
+        parts.push_back(written.substr(start, split - start));
+        start = split + 2;
+    }
+    if (!std::all_of(parts.begin(), parts.end(), isName) ||
+        std::none_of(parts.begin(), parts.end(), isCapitalised)) {
+        return {};
+    }
+    std::vector<const CodeIndex::Class*> classes;
+    std::size_t classParts = parts.size() + 1;
+    while (classes.empty() && --classParts > 0) {
+        const std::string prefix =
+            joined({parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(classParts)}, "::");
+        for (const CodeIndex::Class& each : code.classes()) {
+            if (each.qualifiedName() == prefix || endsWith(each.qualifiedName(), "::" + prefix)) {
+                classes.push_back(&each);
+            }
+        }
+    }
+    std::set<std::string> names;
+    for (const CodeIndex::Class& each : code.classes()) {
+        names.insert(each.qualifiedName());
+    }
+    if (classes.empty()) {
+        fail(line.number, noSuch("class", written, "", nearest(written, names)));
+        return {};
+    }
+    names.clear();
+    for (const CodeIndex::Class* each : classes) {
+        for (const CodeIndex::Member& member : each->members) {
+            names.insert(member.name);
+        }
+    }
+    if (classParts + 1 == parts.size() && names.count(parts.back()) == 0) {
+        fail(line.number, noSuch("member", parts.back(), " in " + classes.front()->name,
+                                 nearest(parts.back(), names)));
+    }
+    return classes;
+}
+
+// A number directly before a noun that the code counts must be the code's count. The number may
+// end the line before, in the same paragraph.
+void Check::checkNumbers(const ReadmeLine& line) {
+    std::vector<std::string> words = wordsOf(line.text);
+    const std::size_t carried = paragraphEnd.size();
+    words.insert(words.begin(), paragraphEnd.begin(), paragraphEnd.end());
+    for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+        const std::optional<std::size_t> number = numberIn(words[index]);
+        const auto noun = std::find_if(nouns.begin(), nouns.end(), [&](const CountedNoun& each) {
+            return index + each.words.size() < words.size() &&
+                   index + each.words.size() >= carried &&
+                   std::equal(each.words.begin(), each.words.end(),
+                              words.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+        });
+        if (number && noun != nouns.end() && noun->count != *number) {
+            fail(line.number, "the code has " + std::to_string(noun->count) + " " +
+                                  joined(noun->words, " ") + ", not " + words[index] + " (" +
+                                  noun->counted + ")");
+        }
+    }
+    // As many words as the longest noun has.
+    const std::size_t kept = std::min(words.size(), nouns.front().words.size());
+    paragraphEnd.assign(words.end() - static_cast<std::ptrdiff_t>(kept), words.end());
+}
+
+void Check::checkDiagram() {
+    std::optional<CodeScope> scope;
+    std::string tracePath;
+    std::optional<std::string> kind;
+    const std::string traceLine = "%% trace:";
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        if (startsWith(text, traceLine)) {
+            tracePath = trimmed(text.substr(traceLine.size()));
+        } else if (std::optional<CodeScope> given = scopeIn(line)) {
+            scope = std::move(given);
+        } else if (!kind && !text.empty() && !startsWith(text, "%%")) {
+            kind = text;
+        }
+    }
+    if (!scope) {
+        fail(diagramOpenedAt, "a diagram needs a \"%% code: FOLDER/ ...\" line: the folders of "
+                              "the program it draws");
+    } else if (kind == "classDiagram") {
+        checkClassDiagram(*scope);
+    } else if (kind == "sequenceDiagram") {
+        checkSequenceDiagram(*scope, tracePath);
+    } else if (kind) {
+        fail(diagramOpenedAt, "the check reads a classDiagram or a sequenceDiagram, not " + *kind);
+    }
+}
+
+// What a "%% code: FOLDER/ ... [namespace NAME]" line says, if it is one.
+std::optional<CodeScope> Check::scopeIn(const ReadmeLine& line) {
+    const std::string codeLine = "%% code:";
     const std::string text = trimmed(line.text);
-    if (text.empty() || startsWith(text, "%%")) {
-        return;
+    if (!startsWith(text, codeLine)) {
+        return std::nullopt;
     }
-    if (diagramKind.empty()) {
-        diagramKind = text;
-        return;
-    }
-    // Names that a rule of their own has checked, so that each failure is reported once.
-    std::set<std::string> checkedNames;
-    if (diagramKind == "classDiagram") {
-        checkClassLine(line, text, checkedNames);
-    } else if (diagramKind == "sequenceDiagram") {
-        checkParticipant(line, text);
-    }
-    checkCalledNames(line, checkedNames);
-}
-
-void Check::checkClassLine(const ReadmeLine& line, const std::string& text,
-                           std::set<std::string>& checkedNames) {
-    std::smatch match;
-    if (text == "}") {
-        openClass.reset();
-    } else if (std::regex_match(text, match, classLine)) {
-        const std::string className = match[1].str();
-        const bool labelled = match[2].matched;
-        if (labelled) {
-            labelledClasses.insert(className);
-        } else if (code.headersDefining(className).empty()) {
-            fail(line.number, noSuch("class", className, "", nearest(className, code.classes())));
-        }
-        if (match[3].matched) {
-            openClass = className;
-        }
-    } else if (const std::optional<Member> member = memberIn(text); member && openClass) {
-        checkMember(line, *member, *openClass, checkedNames);
-    } else if (std::regex_match(text, match, memberOutsideBraces)) {
-        if (const std::optional<Member> outside = memberIn(match[2].str())) {
-            checkMember(line, *outside, match[1].str(), checkedNames);
-        }
-    }
-}
-
-// A member must be declared in a header that defines its class, or, for a labelled group, in
-// some header.
-void Check::checkMember(const ReadmeLine& line, const Member& member, const std::string& className,
-                        std::set<std::string>& checkedNames) {
-    const bool labelled = labelledClasses.count(className) != 0;
-    const std::vector<std::string> headers =
-        labelled ? code.headers() : code.headersDefining(className);
-    if (headers.empty()) {
-        return;
-    }
-    checkedNames.insert(member.name);
-    std::set<std::string> declared;
-    for (const std::string& header : headers) {
-        const std::set<std::string>& names =
-            member.isOperation ? code.operationsIn(header) : code.fieldsIn(header);
-        declared.insert(names.begin(), names.end());
-    }
-    if (declared.count(member.name) == 0) {
-        const std::string where = labelled ? "any header" : joined(headers, " or ");
-        fail(line.number, noSuch(member.isOperation ? "operation" : "field", member.name,
-                                 " in " + where, nearest(member.name, declared)));
-    }
-}
-
-void Check::checkParticipant(const ReadmeLine& line, const std::string& text) {
-    std::smatch match;
-    if (!std::regex_search(text, match, participantLine)) {
-        return;
-    }
-    const std::string named = match[1].str();
-    if (startsWith(named, "std::") || code.classes().count(named) != 0 ||
-        code.functions().count(named) != 0) {
-        return;
-    }
-    fail(line.number,
-         noSuch("class or function", named, "", nearest(named, classesAndFunctions())));
-}
-
-void Check::checkCalledNames(const ReadmeLine& line, const std::set<std::string>& checkedNames) {
-    const std::string unquoted = std::regex_replace(line.text, quoted, "\"\"");
-    for (std::sregex_iterator called(unquoted.begin(), unquoted.end(), calledName), end;
-         called != end; ++called) {
-        const std::string qualification = (*called)[1].str();
-        const std::string calledAs = (*called)[2].str();
-        if (startsWith(qualification, "std::") || checkedNames.count(calledAs) != 0 ||
-            code.functions().count(calledAs) != 0 || code.classes().count(calledAs) != 0) {
+    CodeScope scope;
+    std::istringstream given(text.substr(codeLine.size()));
+    for (std::string word; given >> word;) {
+        if (word == "namespace" && given >> scope.nameSpace) {
             continue;
         }
-        fail(line.number,
-             noSuch("operation or class", calledAs, "", nearest(calledAs, classesAndFunctions())));
+        if (!endsWith(word, "/")) {
+            cannotRead(line);
+        } else if (!fs::is_directory(root / word)) {
+            fail(line.number, noSuch("folder", word, "", nearestPath(word)));
+        } else {
+            scope.folders.push_back(word);
+        }
+    }
+    return scope;
+}
+
+void Check::checkClassDiagram(const CodeScope& scope) {
+    // Each box that a "class" line declares, and the classes it stands for.
+    std::map<std::string, std::vector<std::string>> boxes;
+    for (const ReadmeLine& line : diagram) {
+        const Statement declared = statementOf(trimmed(line.text));
+        if (declared.first == "class" && declared.mark.empty()) {
+            boxes[declared.second] = checkBox(line, scope, declared);
+        }
+    }
+    const auto classesOf = [&boxes](const std::string& box) {
+        const auto found = boxes.find(box);
+        return found == boxes.end() ? std::vector<std::string>{box} : found->second;
+    };
+    std::optional<std::string> openBox;
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        const Statement read = statementOf(text);
+        if (read.first == "class") {
+            openBox = endsWith(text, "{") ? std::optional<std::string>(read.second) : std::nullopt;
+        } else if (text == "}") {
+            openBox.reset();
+        } else if (openBox && read.first.empty() && isVisibility(read.mark)) {
+            checkMember(line, scope, classesOf(*openBox), read);
+        } else if (read.mark == ":" && read.second.empty()) {
+            if (boxes.count(read.first) != 0 || checkClassExists(line, scope, read.first)) {
+                checkMember(line, scope, classesOf(read.first), statementOf(read.rest));
+            }
+        } else if (!text.empty() && read.mark != "%%" && read.mark != "<<" &&
+                   read.first != "classDiagram" && read.first != "direction") {
+            checkRelation(line, scope, read, boxes);
+        }
     }
 }
 
-std::set<std::string> Check::classesAndFunctions() const {
-    std::set<std::string> names = code.classes();
-    names.insert(code.functions().begin(), code.functions().end());
+// The classes that a "class" line's box stands for: those its label names, capitalised or
+// std::, or else the box's own name. Each must be a class of the diagram's code.
+std::vector<std::string> Check::checkBox(const ReadmeLine& line, const CodeScope& scope,
+                                         const Statement& declared) {
+    std::string after = declared.rest;
+    std::vector<std::string> classNames{declared.second};
+    const std::size_t close = after.find("\"]");
+    if (startsWith(after, "[\"") && close != std::string::npos) {
+        classNames.clear();
+        for (const std::string& word : namesIn(after.substr(2, close - 2))) {
+            if (isCapitalised(word) || isStandard(word)) {
+                classNames.push_back(word);
+            }
+        }
+        if (classNames.empty()) {
+            fail(line.number, "the label of " + declared.second +
+                                  " names no class: a label's class names are capitalised, "
+                                  "and its prose is in lower case");
+        }
+        after = trimmed(after.substr(close + 2));
+    }
+    if (declared.second.empty() || !(after.empty() || after == "{")) {
+        cannotRead(line);
+        return {};
+    }
+    std::vector<std::string> existing;
+    std::copy_if(classNames.begin(), classNames.end(), std::back_inserter(existing),
+                 [&](const std::string& each) { return checkClassExists(line, scope, each); });
+    return existing;
+}
+
+// A member as a class diagram draws it.
+struct DrawnMember {
+    std::string name;
+    bool isOperation;
+    bool isAbstract;
+    std::string type;
+};
+
+std::string shownType(const std::string& spelt) {
+    return spelt.empty() ? "void" : spelt;
+}
+
+// How the class's own declarations of the member disagree with the drawing, if they do.
+std::optional<std::string> disagreement(const CodeIndex::Class& owner, const DrawnMember& drawn) {
+    std::set<std::string> sameKind;
+    std::vector<const CodeIndex::Member*> declared;
+    for (const CodeIndex::Member& each : owner.members) {
+        if (each.isFunction == drawn.isOperation) {
+            sameKind.insert(each.name);
+            if (each.name == drawn.name) {
+                declared.push_back(&each);
+            }
+        }
+    }
+    std::string qualified = owner.qualifiedName() + "::" + drawn.name;
+    if (declared.empty()) {
+        return noSuch(drawn.isOperation ? "operation" : "field", drawn.name,
+                      " in " + owner.qualifiedName() + " (" + owner.header + ")",
+                      nearest(drawn.name, sameKind));
+    }
+    if (std::none_of(declared.begin(), declared.end(), [&](const CodeIndex::Member* each) {
+            return each->isPure == drawn.isAbstract;
+        })) {
+        return qualified += drawn.isAbstract ? " is not pure virtual: drop the \"*\""
+                                             : " is pure virtual (= 0): mark it \"*\"";
+    }
+    if (std::none_of(declared.begin(), declared.end(), [&](const CodeIndex::Member* each) {
+            return shownType(each->type) == shownType(drawn.type);
+        })) {
+        return qualified += (drawn.isOperation ? " returns " : " has type ") +
+                            shownType(declared.front()->type) + ", not " + shownType(drawn.type);
+    }
+    return std::nullopt;
+}
+
+// "+name(arguments)", then "*" if it is abstract, then its return type; or "-name : type". Each
+// class of the box must declare it itself, as drawn.
+void Check::checkMember(const ReadmeLine& line, const CodeScope& scope,
+                        const std::vector<std::string>& classNames, const Statement& member) {
+    const bool isOperation = startsWith(member.rest, "(");
+    const std::size_t close = member.rest.find(')');
+    const std::string after = member.rest.substr(std::min(close + 1, member.rest.size()));
+    const bool isAbstract = isOperation && startsWith(after, "*");
+    if (member.second.empty() || !isVisibility(member.mark) ||
+        (isOperation ? close == std::string::npos : !startsWith(member.rest, ":"))) {
+        cannotRead(line);
+        return;
+    }
+    const DrawnMember drawn{
+        member.second, isOperation, isAbstract,
+        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1))};
+    for (const std::string& className : classNames) {
+        const CodeIndex::Class* owner = classIn(scope, className);
+        if (const std::optional<std::string> wrong =
+                owner == nullptr ? std::nullopt : disagreement(*owner, drawn)) {
+            fail(line.number, *wrong);
+        }
+    }
+}
+
+// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and an
+// inheritance arrow's base is a direct base of each class that its other end stands for.
+void Check::checkRelation(const ReadmeLine& line, const CodeScope& scope, const Statement& relation,
+                          const std::map<std::string, std::vector<std::string>>& boxes) {
+    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
+                                                   "..",  "*--", "--*", "o--", "--o"};
+    const bool basesLeft = relation.mark == "<|--" || relation.mark == "<|..";
+    const bool inherits = basesLeft || relation.mark == "--|>" || relation.mark == "..|>";
+    if (relation.first.empty() || relation.second.empty() ||
+        (!inherits && otherArrows.count(relation.mark) == 0) ||
+        !(relation.rest.empty() || startsWith(relation.rest, ":"))) {
+        cannotRead(line);
+        return;
+    }
+    // Each end's classes, then none.
+    std::vector<std::vector<std::string>> ends;
+    for (const std::string& end : {relation.first, relation.second, std::string()}) {
+        const auto box = boxes.find(end);
+        ends.push_back(box != boxes.end() ? box->second
+                       : !end.empty() && checkClassExists(line, scope, end)
+                           ? std::vector<std::string>{end}
+                           : std::vector<std::string>{});
+    }
+    for (const std::string& derived : inherits ? ends[basesLeft ? 1 : 0] : ends[2]) {
+        checkBases(line, scope, derived, ends[basesLeft ? 0 : 1]);
+    }
+}
+
+void Check::checkBases(const ReadmeLine& line, const CodeScope& scope,
+                       const std::string& derivedName, const std::vector<std::string>& baseNames) {
+    const CodeIndex::Class* derived = classIn(scope, derivedName);
+    if (derived == nullptr) {
+        return;
+    }
+    for (const std::string& base : baseNames) {
+        const std::string spelt = lastComponent(typeSpelling(base));
+        if (std::none_of(derived->bases.begin(), derived->bases.end(),
+                         [&](const std::string& each) { return lastComponent(each) == spelt; })) {
+            fail(line.number, derived->qualifiedName() + " does not derive from " + base +
+                                  (derived->bases.empty()
+                                       ? " (it has no base)"
+                                       : " (its bases: " + joined(derived->bases, ", ") + ")"));
+        }
+    }
+}
+
+bool Check::checkClassExists(const ReadmeLine& line, const CodeScope& scope,
+                             const std::string& className) {
+    if (isStandard(className) || classIn(scope, className) != nullptr) {
+        return true;
+    }
+    fail(line.number, noSuch("class", className, " in " + describe(scope),
+                             nearest(className, classNamesIn(scope))));
+    return false;
+}
+
+// Each message "A->>B: ..." is the calls it names, "name(", each made from A's functions to B's,
+// in the trace's order, within one stretch of it. Returns ("-->>") and notes are no calls.
+void Check::checkSequenceDiagram(const CodeScope& scope, const std::string& tracePath) {
+    if (!hasTrace(tracePath)) {
+        return;
+    }
+    TraceStretch stretch{callsIn(root / tracePath)};
+    stretch.end = stretch.calls.size();
+    // Each alias, and what it stands for; none for one already reported.
+    std::map<std::string, std::optional<Participant>> participants;
+    for (const ReadmeLine& line : diagram) {
+        const std::string text = trimmed(line.text);
+        const Statement read = statementOf(text);
+        if (read.first == "participant" && read.mark.empty()) {
+            participants[read.second] = participantIn(line, scope, read, tracePath, stretch.calls);
+            continue;
+        }
+        if (text.empty() || read.mark == "%%" || read.first == "sequenceDiagram" ||
+            read.first == "Note") {
+            continue;
+        }
+        if (read.first.empty() || read.second.empty() || !startsWith(read.rest, ":") ||
+            (read.mark != "->>" && read.mark != "-->>")) {
+            cannotRead(line);
+            continue;
+        }
+        const auto from = participants.find(read.first);
+        const auto target = participants.find(read.second);
+        if (from == participants.end() || target == participants.end()) {
+            fail(line.number,
+                 "no participant " + (from == participants.end() ? read.first : read.second));
+        } else if (read.mark == "->>" && from->second && target->second) {
+            const Message message{read.first, &*from->second, read.second, &*target->second};
+            for (const std::string& called : callsNamedIn(read.rest.substr(1))) {
+                checkCall(line, scope, tracePath, stretch, message, called);
+            }
+        }
+    }
+}
+
+bool Check::hasTrace(const std::string& tracePath) {
+    if (tracePath.empty()) {
+        fail(diagramOpenedAt,
+             "a sequence diagram needs a \"%% trace: FILE\" line: the call trace it draws");
+    } else if (!fs::is_regular_file(root / tracePath)) {
+        fail(diagramOpenedAt, noSuch("path", tracePath, "", nearestPath(tracePath)));
+    }
+    return !tracePath.empty() && fs::is_regular_file(root / tracePath);
+}
+
+// "participant ALIAS as NAME ...": NAME is a class of the diagram's code or a traced function.
+std::optional<Check::Participant>
+Check::participantIn(const ReadmeLine& line, const CodeScope& scope, const Statement& declared,
+                     const std::string& tracePath, const std::vector<TracedCall>& calls) {
+    std::set<std::string> traced;
+    for (const TracedCall& call : calls) {
+        traced.insert(lastComponent(call.callee));
+    }
+    const std::string named = startsWith(declared.rest, "as ")
+                                  ? leadingName(trimmed(declared.rest.substr(3)))
+                                  : declared.second;
+    const CodeIndex::Class* ofClass = classIn(scope, named);
+    if (ofClass != nullptr || traced.count(named) != 0) {
+        return Participant{named, ofClass};
+    }
+    std::set<std::string> names = classNamesIn(scope);
+    names.insert(traced.begin(), traced.end());
+    fail(line.number, noSuch("class or traced function", named,
+                             " in " + describe(scope) + " or " + tracePath, nearest(named, names)));
+    return std::nullopt;
+}
+
+// The call must follow the last one matched, from the message's first participant to its second.
+// The first call found starts the stretch, and the same function's next call from the same
+// caller ends it.
+void Check::checkCall(const ReadmeLine& line, const CodeScope& scope, const std::string& tracePath,
+                      TraceStretch& stretch, const Message& message, const std::string& called) {
+    const auto callAt = [&stretch](std::size_t position) {
+        return stretch.calls.begin() + static_cast<std::ptrdiff_t>(position);
+    };
+    const auto position = [&stretch](std::vector<TracedCall>::const_iterator call) {
+        return static_cast<std::size_t>(call - stretch.calls.cbegin());
+    };
+    const auto found =
+        std::find_if(callAt(stretch.next), callAt(stretch.end), [&](const TracedCall& call) {
+            return lastComponent(call.callee) == called &&
+                   plays(scope, *message.from, call.caller) &&
+                   plays(scope, *message.to, call.callee);
+        });
+    if (found != callAt(stretch.end) && !stretch.started) {
+        stretch.started = true;
+        stretch.start = position(found);
+        stretch.end =
+            position(std::find_if(found + 1, stretch.calls.end(), [&](const TracedCall& call) {
+                return call.callee == found->callee && call.caller == found->caller;
+            }));
+    }
+    if (found != callAt(stretch.end)) {
+        stretch.next = position(found) + 1;
+        return;
+    }
+    // Where the stretch makes a call of that name, if it does, else the nearest name there.
+    const auto elsewhere =
+        std::find_if(callAt(stretch.start), callAt(stretch.end),
+                     [&](const TracedCall& call) { return lastComponent(call.callee) == called; });
+    std::set<std::string> names;
+    std::transform(callAt(stretch.start), callAt(stretch.end), std::inserter(names, names.end()),
+                   [](const TracedCall& call) { return lastComponent(call.callee); });
+    const std::optional<std::string> close = nearest(called, names);
+    std::string failure = tracePath + " has no call " + called + "() from " + message.fromAlias +
+                          " (" + message.from->name + ") to " + message.toAlias + " (" +
+                          message.to->name + ")";
+    if (stretch.started) {
+        failure += " after its line " + std::to_string(stretch.calls[stretch.next - 1].line);
+    }
+    if (elsewhere != callAt(stretch.end)) {
+        failure += " (its line " + std::to_string(elsewhere->line) + " is " + elsewhere->callee +
+                   " called from " + elsewhere->caller + ")";
+    } else if (close) {
+        failure += " (nearest: " + *close + ")";
+    }
+    fail(line.number, failure);
+}
+
+// The class of that name, or qualified name, that a header in the scope's folders defines in its
+// namespace.
+const CodeIndex::Class* Check::classIn(const CodeScope& scope, const std::string& className) const {
+    std::vector<std::string> written{className};
+    if (!scope.nameSpace.empty()) {
+        written.insert(written.begin(), scope.nameSpace + "::" + className);
+    }
+    for (const std::string& each : written) {
+        for (const CodeIndex::Class& found : code.classes()) {
+            if (found.qualifiedName() == each &&
+                std::any_of(
+                    scope.folders.begin(), scope.folders.end(),
+                    [&](const std::string& folder) { return startsWith(found.header, folder); })) {
+                return &found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The names that the scope's classes are written with.
+std::set<std::string> Check::classNamesIn(const CodeScope& scope) const {
+    std::set<std::string> names;
+    for (const CodeIndex::Class& each : code.classes()) {
+        if (classIn(scope, each.name) == &each) {
+            names.insert(each.name);
+        }
+    }
     return names;
+}
+
+// Whether a traced function is the participant's: a function of its class or of a class that
+// its class derives from; for a function participant, that function.
+bool Check::plays(const CodeScope& scope, const Participant& participant,
+                  const std::string& function) const {
+    const std::size_t split = function.rfind("::");
+    if (participant.ofClass == nullptr || split == std::string::npos) {
+        return participant.ofClass == nullptr && lastComponent(function) == participant.name;
+    }
+    const CodeIndex::Class* owner = classIn(scope, function.substr(0, split));
+    std::vector<const CodeIndex::Class*> lineage{participant.ofClass};
+    while (!lineage.empty() && owner != nullptr) {
+        const CodeIndex::Class* each = lineage.back();
+        lineage.pop_back();
+        if (each == owner) {
+            return true;
+        }
+        for (const std::string& base : each->bases) {
+            if (const CodeIndex::Class* direct = classIn(scope, base)) {
+                lineage.push_back(direct);
+            }
+        }
+    }
+    return false;
 }
 
 // The nearest of the tree's paths; for a bare file name, the path of the nearest file name, so
