@@ -2,11 +2,11 @@
 // exactly what holds NYPizzaShop, ChicagoPizzaShop and CaliforniaPizzaShop.
 #include "examples/one-shop/ComposedPizzaShop.h"
 #include "examples/one-shop/RegionalShops.h"
+#include "support/StandardOutputCapture.h"
 #include "tests/ClassicVersion.h"
 #include "tests/PizzaShopTest.h"
 #include "tests/Region.h"
 #include "tests/Rows.h"
-#include "tests/StandardOutputCapture.h"
 
 #include <gtest/gtest.h>
 
