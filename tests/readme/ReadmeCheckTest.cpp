@@ -2,36 +2,23 @@
 // each kind of broken claim fails, naming the README's line and what the code has instead.
 
 #include "tests/readme/ReadmeCheck.h"
+#include "tests/readme/ScratchTree.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // The tree the READMEs describe. Some names appear only where they are not code: in a comment, in
 // a string literal, in the build directory, in a source and not a header.
-class ReadmeCheckTree : public testing::Test {
+class ReadmeCheckTree : public ScratchTree {
 protected:
     void SetUp() override {
-        // One folder per test, so that ctest can run them side by side.
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = std::string(test->test_suite_name()) + "." + test->name();
-        std::replace(folder.begin(), folder.end(), '/', '_');
-        root = fs::path(README_CHECK_SCRATCH_DIR) / folder;
-        fs::remove_all(root);
+        ScratchTree::SetUp();
         write(root / "shop/Shop.h", "#pragma once\n"
                                     "\n"
                                     "#include <string>\n"
@@ -129,14 +116,10 @@ protected:
         write(root / "build/Hidden.h", "class Hidden {};\n");
     }
 
-    void TearDown() override { fs::remove_all(root); }
-
     std::vector<std::string> check(const std::string& readme) const {
         write(root / "README.md", readme);
         return checkReadme(root / "README.md");
     }
-
-    fs::path root;
 };
 
 TEST_F(ReadmeCheckTree, ReadmeThatAgreesWithTheCodePasses) {
