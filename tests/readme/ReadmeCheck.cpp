@@ -1,5 +1,5 @@
 // The check's entry point: the README's prose and excerpts against the tree, each diagram handed
-// to the check of its kind (Diagram.h).
+// to the check of its kind (Diagram.h), and its length held to the lesson's budget.
 
 #include "tests/readme/ReadmeCheck.h"
 
@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <set>
@@ -534,6 +536,27 @@ void Check::checkExcerpt() {
     }
 }
 
+// The README at a tree's root is the lesson, at most 3,500 words as `wc -w` counts them: runs of
+// anything but white space.
+std::optional<std::string> overBudget(const fs::path& readme) {
+    const std::size_t budget = 3500;
+    std::ifstream input(readme, std::ios::binary);
+    const auto words = static_cast<std::size_t>(std::distance(
+        std::istream_iterator<std::string>(input), std::istream_iterator<std::string>()));
+    const auto inThousands = [](std::size_t number) {
+        std::string digits = std::to_string(number);
+        for (std::size_t end = digits.size(); end > 3; end -= 3) {
+            digits.insert(end - 3, ",");
+        }
+        return digits;
+    };
+    if (words <= budget || readme.filename() != "README.md") {
+        return std::nullopt;
+    }
+    return readme.filename().string() + ": " + inThousands(words) + " words, more than the " +
+           inThousands(budget) + " the lesson may have";
+}
+
 } // namespace
 
 std::vector<std::string> checkReadme(const fs::path& readme) {
@@ -541,5 +564,9 @@ std::vector<std::string> checkReadme(const fs::path& readme) {
     const CodeIndex code(root);
     Check check(root, readme.filename().string(), code);
     check.run(linesOf(readme));
-    return check.failures();
+    std::vector<std::string> failures = check.failures();
+    if (std::optional<std::string> tooLong = overBudget(readme)) {
+        failures.push_back(std::move(*tooLong));
+    }
+    return failures;
 }

@@ -205,6 +205,23 @@ public:
     EXPECT_EQ(check(readme), std::vector<std::string>{});
 }
 
+// The lesson's budget, 3,500 words as `wc -w` counts them: runs of anything but white space, so
+// that "a,b" and "--" are a word each, however many spaces, tabs and line breaks are between.
+TEST_F(ReadmeCheckTree, ReadmeOverTheLessonsBudgetFails) {
+    const int budget = 3500;
+    std::string words;
+    for (int word = 1; word <= budget; ++word) {
+        words += word % 2 == 0 ? "--\n" : "a,b \t";
+    }
+    EXPECT_EQ(check(words), std::vector<std::string>{});
+    EXPECT_EQ(check(words + "one"),
+              std::vector<std::string>{
+                  "README.md: 3,501 words, more than the 3,500 the lesson may have"});
+    // Only the README is the lesson.
+    write(root / "GUIDE.md", words + "one");
+    EXPECT_EQ(checkReadme(root / "GUIDE.md"), std::vector<std::string>{});
+}
+
 struct BrokenClaim {
     const char* name;
     std::string readme;
