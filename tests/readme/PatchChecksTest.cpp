@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,22 +76,13 @@ TEST_F(PatchChecksTree, WalkthroughThatNamesEveryFileItsPatchChangesPasses) {
               std::vector<std::string>{});
 }
 
-struct BrokenWalkthrough {
-    const char* what;
-    std::string guide;
-    std::vector<std::string> failures;
-};
-
-// Its name, in the test's name and in a failure's report.
-void PrintTo(const BrokenWalkthrough& walkthrough, std::ostream* out) {
-    *out << walkthrough.what;
-}
+using BrokenWalkthrough = BrokenText;
 
 class WalkthroughCheckTest : public PatchChecksTree,
                              public testing::WithParamInterface<BrokenWalkthrough> {};
 
 TEST_P(WalkthroughCheckTest, FailsNamingTheLineTheSectionAndTheFile) {
-    EXPECT_EQ(walkthroughs(GetParam().guide), GetParam().failures);
+    EXPECT_EQ(walkthroughs(GetParam().text), GetParam().failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(

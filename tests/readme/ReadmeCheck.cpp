@@ -541,8 +541,8 @@ void Check::checkExcerpt() {
 std::optional<std::string> overBudget(const fs::path& readme) {
     const std::size_t budget = 3500;
     std::ifstream input(readme, std::ios::binary);
-    const auto words = static_cast<std::size_t>(std::distance(
-        std::istream_iterator<std::string>(input), std::istream_iterator<std::string>()));
+    const auto words =
+        static_cast<std::size_t>(std::distance(std::istream_iterator<std::string>(input), {}));
     const auto inThousands = [](std::size_t number) {
         std::string digits = std::to_string(number);
         for (std::size_t end = digits.size(); end > 3; end -= 3) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -222,11 +221,7 @@ TEST_F(ReadmeCheckTree, ReadmeOverTheLessonsBudgetFails) {
     EXPECT_EQ(checkReadme(root / "GUIDE.md"), std::vector<std::string>{});
 }
 
-struct BrokenClaim {
-    const char* name;
-    std::string readme;
-    std::vector<std::string> failures;
-};
+using BrokenClaim = BrokenText;
 
 // A class diagram of shop/ with these lines, from the README's line 4 on.
 std::string classDiagram(const std::string& lines) {
@@ -241,15 +236,11 @@ std::string sequenceDiagram(const std::string& messages) {
            messages + "```\n";
 }
 
-void PrintTo(const BrokenClaim& claim, std::ostream* out) {
-    *out << claim.name;
-}
-
 class ReadmeCheckBrokenClaimTest : public ReadmeCheckTree,
                                    public testing::WithParamInterface<BrokenClaim> {};
 
 TEST_P(ReadmeCheckBrokenClaimTest, FailsNamingTheLineAndWhatTheCodeHas) {
-    EXPECT_EQ(check(GetParam().readme), GetParam().failures);
+    EXPECT_EQ(check(GetParam().text), GetParam().failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,16 @@
 #pragma once
 
-// The fixture of the README checks' tests: a small tree of files, written afresh for each test.
+// The fixture of the README checks' tests, a small tree of files written afresh for each test,
+// and a row of their tables of broken texts.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <vector>
 
 class ScratchTree : public testing::Test {
 protected:
@@ -29,3 +32,15 @@ protected:
 
     std::filesystem::path root;
 };
+
+// A text whose claims are broken: its name, in the test's name and in a failure's report; the
+// text; and the failures the check gives for it, in order.
+struct BrokenText {
+    const char* name;
+    std::string text;
+    std::vector<std::string> failures;
+};
+
+inline void PrintTo(const BrokenText& row, std::ostream* out) {
+    *out << row.name;
+}
