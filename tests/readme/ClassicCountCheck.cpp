@@ -2,6 +2,7 @@
 
 #include "tests/readme/Markdown.h"
 #include "tests/readme/PatchFiles.h"
+#include "tests/readme/Text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,20 +20,13 @@ const std::regex classicCount(R"((\d+) classic files?\b)");
 const std::regex patchInExamples(R"(^examples/[\w.-]+\.patch$)");
 const std::regex folderInExamples(R"(^examples/[\w.-]+/$)");
 
-bool startsWith(const std::string& text, const std::string& start) {
-    return text.rfind(start, 0) == 0;
-}
-
 bool isClassic(const std::string& path) {
     return startsWith(path, "ingredients/") || startsWith(path, "pizzas/") ||
            startsWith(path, "ordering/");
 }
 
 bool isTest(const fs::path& file) {
-    const std::string name = file.filename().string();
-    const std::string suffix = "Test.cpp";
-    return name.size() >= suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return endsWith(file.filename().string(), "Test.cpp");
 }
 
 std::size_t classicFilesOfPatch(const fs::path& patch) {
@@ -82,7 +76,7 @@ std::optional<std::string> wrongCount(const fs::path& root, const std::string& c
 std::vector<std::string> checkClassicCounts(const fs::path& readme) {
     const fs::path root = readme.has_parent_path() ? readme.parent_path() : fs::path(".");
     std::vector<std::string> failures;
-    for (const ProseLine& line : proseLinesOf(readme)) {
+    for (const MarkdownLine& line : proseLinesOf(readme)) {
         for (std::sregex_iterator count(line.text.begin(), line.text.end(), classicCount), end;
              count != end; ++count) {
             const std::optional<std::string> counted =

@@ -1,5 +1,7 @@
 #include "tests/readme/CodeIndex.h"
 
+#include "tests/readme/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -93,26 +95,19 @@ std::string contentsOf(const fs::path& file) {
 }
 
 // What a patch adds to or keeps in each header it changes: the "+" and " " lines of its hunks.
-std::vector<std::string> headersOfPatch(const std::string& patch) {
+std::vector<std::string> headersOfPatch(const fs::path& patch) {
     std::vector<std::string> headers;
     bool inHeader = false;
-    std::size_t start = 0;
-    while (start < patch.size()) {
-        const std::size_t end = std::min(patch.find('\n', start), patch.size());
-        std::string line = patch.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.rfind("diff --git ", 0) == 0) {
-            inHeader = line.size() > 2 && line.compare(line.size() - 2, 2, ".h") == 0;
+    for (const std::string& line : linesOf(patch)) {
+        if (startsWith(line, "diff --git ")) {
+            inHeader = endsWith(line, ".h");
             if (inHeader) {
                 headers.emplace_back();
             }
         } else if (inHeader && !line.empty() && (line[0] == '+' || line[0] == ' ') &&
-                   line.rfind("+++", 0) != 0) {
+                   !startsWith(line, "+++")) {
             headers.back() += line.substr(1) + "\n";
         }
-        start = end + 1;
     }
     return headers;
 }
@@ -134,7 +129,7 @@ std::string withoutDirectives(std::string code) {
 
 bool isLeftOut(const fs::path& topLevelEntry) {
     const std::string name = topLevelEntry.filename().string();
-    return name.rfind('.', 0) == 0 || name.rfind("build", 0) == 0;
+    return startsWith(name, ".") || startsWith(name, "build");
 }
 
 const std::set<std::string> specifiers{"virtual", "static", "inline", "explicit", "constexpr"};
@@ -244,6 +239,29 @@ bool isName(const std::string& token) {
            std::isdigit(static_cast<unsigned char>(token.front())) == 0;
 }
 
+std::string leadingName(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        if (isIdentifierCharacter(text[end])) {
+            ++end;
+        } else if (text.compare(end, 2, "::") == 0) {
+            end += 2;
+        } else {
+            break;
+        }
+    }
+    return text.substr(0, end);
+}
+
+std::string lastComponent(const std::string& name) {
+    const std::size_t split = name.rfind("::");
+    return split == std::string::npos ? name : name.substr(split + 2);
+}
+
+std::string CodeIndex::Scope::described() const {
+    return joined(folders, " ") + (nameSpace.empty() ? "" : " namespace " + nameSpace);
+}
+
 CodeIndex::CodeIndex(const fs::path& root) {
     for (const fs::directory_entry& topLevel : fs::directory_iterator(root)) {
         if (isLeftOut(topLevel.path())) {
@@ -264,8 +282,8 @@ CodeIndex::CodeIndex(const fs::path& root) {
             }
             if (extension == ".h") {
                 index(relativePath, codeTokens(withoutDirectives(contentsOf(entry))));
-            } else if (extension == ".patch" && relativePath.rfind("examples/", 0) == 0) {
-                for (const std::string& header : headersOfPatch(contentsOf(entry))) {
+            } else if (extension == ".patch" && startsWith(relativePath, "examples/")) {
+                for (const std::string& header : headersOfPatch(entry)) {
                     index(relativePath, codeTokens(withoutDirectives(header)));
                 }
             }
@@ -324,4 +342,54 @@ CodeIndex::Block CodeIndex::opened(const std::string& relativePath,
         return {joinedTokens(declaration.begin() + 1, declaration.end()), std::nullopt};
     }
     return {};
+}
+
+const CodeIndex::Class* CodeIndex::classIn(const Scope& scope, const std::string& className) const {
+    std::vector<std::string> written{className};
+    if (!scope.nameSpace.empty()) {
+        written.insert(written.begin(), scope.nameSpace + "::" + className);
+    }
+    for (const std::string& each : written) {
+        for (const Class& found : classList) {
+            if (found.qualifiedName() == each &&
+                std::any_of(
+                    scope.folders.begin(), scope.folders.end(),
+                    [&](const std::string& folder) { return startsWith(found.header, folder); })) {
+                return &found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::set<std::string> CodeIndex::classNamesIn(const Scope& scope) const {
+    std::set<std::string> names;
+    for (const Class& each : classList) {
+        if (classIn(scope, each.name) == &each) {
+            names.insert(each.name);
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> CodeIndex::nearestPath(const std::string& path) const {
+    if (path.find('/') != std::string::npos) {
+        return nearest(path, treePaths);
+    }
+    std::vector<std::string> fileNames;
+    std::transform(treePaths.begin(), treePaths.end(), std::back_inserter(fileNames),
+                   [](const std::string& each) { return fs::path(each).filename().string(); });
+    const std::optional<std::string> fileName = nearest(path, fileNames);
+    if (!fileName) {
+        return std::nullopt;
+    }
+    // Of the files with that name, the one nearest the root.
+    std::optional<std::string> shortest;
+    for (std::size_t index = 0; index < fileNames.size(); ++index) {
+        const std::string& each = treePaths[index];
+        if (fileNames[index] == *fileName && (!shortest || each.size() < shortest->size())) {
+            shortest = each;
+        }
+    }
+    return shortest;
 }

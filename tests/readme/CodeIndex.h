@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,30 @@ public:
         std::string qualifiedName() const { return scope.empty() ? name : scope + "::" + name; }
     };
 
+    // Where a diagram's "%% code:" line says its classes are: the folders whose headers define
+    // them, and the namespace its unqualified names are in.
+    struct Scope {
+        std::vector<std::string> folders;
+        std::string nameSpace;
+
+        // As the "%% code:" line writes it.
+        std::string described() const;
+    };
+
     explicit CodeIndex(const std::filesystem::path& root);
 
     const std::vector<Class>& classes() const { return classList; }
     // Every file and folder, relative to the root, with "/" between its parts.
     const std::vector<std::string>& paths() const { return treePaths; }
+
+    // The class of that name, or qualified name, that a header in the scope's folders defines in
+    // its namespace.
+    const Class* classIn(const Scope& scope, const std::string& className) const;
+    // The names that the scope's classes are written with.
+    std::set<std::string> classNamesIn(const Scope& scope) const;
+    // The nearest of the tree's paths; for a bare file name, the path of the nearest file name,
+    // so that the message says where the file really is.
+    std::optional<std::string> nearestPath(const std::string& path) const;
 
 private:
     // An open brace: a namespace's or a class's, with its name, or another block's, unnamed.
@@ -64,3 +84,7 @@ std::vector<std::string> codeTokens(const std::string& text);
 // dropped. "std::string *" and "string*" are both "string*".
 std::string typeSpelling(const std::string& text);
 bool isName(const std::string& token);
+// The C++ name, "::" allowed, at the start of the text.
+std::string leadingName(const std::string& text);
+// The name after its last "::".
+std::string lastComponent(const std::string& name);

@@ -1,26 +1,22 @@
 #include "tests/readme/Markdown.h"
 
+#include "tests/readme/Text.h"
+
 #include <cstddef>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
-std::vector<ProseLine> proseLinesOf(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::vector<ProseLine> prose;
+std::vector<MarkdownLine> proseLinesOf(const std::filesystem::path& file) {
+    const std::vector<std::string> lines = linesOf(file);
+    std::vector<MarkdownLine> prose;
     bool inFence = false;
-    std::size_t number = 0;
-    for (std::string line; std::getline(input, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start != std::string::npos && line.compare(start, 3, "```") == 0) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::size_t start = lines[index].find_first_not_of(" \t");
+        if (start != std::string::npos && lines[index].compare(start, 3, "```") == 0) {
             inFence = !inFence;
         } else if (!inFence) {
-            prose.push_back({number, line});
+            prose.push_back({index + 1, lines[index]});
         }
     }
     return prose;

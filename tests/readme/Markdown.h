@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-// A line of a Markdown file outside its fenced blocks, with its number from 1.
-struct ProseLine {
+// A line of a Markdown file, with its number from 1.
+struct MarkdownLine {
     std::size_t number;
     std::string text;
 };
 
 // The lines of the file outside its fenced blocks (from a line that starts with ``` to the next).
-std::vector<ProseLine> proseLinesOf(const std::filesystem::path& file);
+std::vector<MarkdownLine> proseLinesOf(const std::filesystem::path& file);
 
 // One inline code span of a line: where its opening backtick is, and what is inside.
 struct CodeSpan {

@@ -3,37 +3,23 @@
 // text agrees with the tree, and each broken claim fails, naming the line and what is missing.
 
 #include "tests/readme/ClassicCountCheck.h"
+#include "tests/readme/ScratchTree.h"
 #include "tests/readme/WalkthroughCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // A patch that changes two files of the classic program and one of the tests, and adds two files
 // to the classic program and one to the companion; and a folder of two classes and their test.
-class PatchChecksTree : public testing::Test {
+class PatchChecksTree : public ScratchTree {
 protected:
     void SetUp() override {
-        // One folder per test, so that ctest can run them side by side.
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = std::string(test->test_suite_name()) + "." + test->name();
-        std::replace(folder.begin(), folder.end(), '/', '_');
-        root = fs::path(README_CHECK_SCRATCH_DIR) / folder;
-        fs::remove_all(root);
+        ScratchTree::SetUp();
         write(root / "examples/region.patch",
               "diff --git a/ordering/Shop.cpp b/ordering/Shop.cpp\n"
               "index 1111111..2222222 100644\n"
@@ -55,8 +41,6 @@ protected:
         write(root / "examples/texas/ShopTest.cpp", "\n");
     }
 
-    void TearDown() override { fs::remove_all(root); }
-
     std::vector<std::string> walkthroughs(const std::string& guide) const {
         write(root / "HACKING.md", guide);
         return checkWalkthroughs(root / "HACKING.md");
@@ -66,8 +50,6 @@ protected:
         write(root / "README.md", readme);
         return checkClassicCounts(root / "README.md");
     }
-
-    fs::path root;
 };
 
 // The files the walkthrough must name, each in a step of its own subsection.
@@ -94,22 +76,13 @@ TEST_F(PatchChecksTree, WalkthroughThatNamesEveryFileItsPatchChangesPasses) {
               std::vector<std::string>{});
 }
 
-struct BrokenWalkthrough {
-    const char* what;
-    std::string guide;
-    std::vector<std::string> failures;
-};
-
-// Its name, in the test's name and in a failure's report.
-void PrintTo(const BrokenWalkthrough& walkthrough, std::ostream* out) {
-    *out << walkthrough.what;
-}
+using BrokenWalkthrough = BrokenText;
 
 class WalkthroughCheckTest : public PatchChecksTree,
                              public testing::WithParamInterface<BrokenWalkthrough> {};
 
 TEST_P(WalkthroughCheckTest, FailsNamingTheLineTheSectionAndTheFile) {
-    EXPECT_EQ(walkthroughs(GetParam().guide), GetParam().failures);
+    EXPECT_EQ(walkthroughs(GetParam().text), GetParam().failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(

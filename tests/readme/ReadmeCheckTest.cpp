@@ -2,36 +2,22 @@
 // each kind of broken claim fails, naming the README's line and what the code has instead.
 
 #include "tests/readme/ReadmeCheck.h"
+#include "tests/readme/ScratchTree.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // The tree the READMEs describe. Some names appear only where they are not code: in a comment, in
 // a string literal, in the build directory, in a source and not a header.
-class ReadmeCheckTree : public testing::Test {
+class ReadmeCheckTree : public ScratchTree {
 protected:
     void SetUp() override {
-        // One folder per test, so that ctest can run them side by side.
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = std::string(test->test_suite_name()) + "." + test->name();
-        std::replace(folder.begin(), folder.end(), '/', '_');
-        root = fs::path(README_CHECK_SCRATCH_DIR) / folder;
-        fs::remove_all(root);
+        ScratchTree::SetUp();
         write(root / "shop/Shop.h", "#pragma once\n"
                                     "\n"
                                     "#include <string>\n"
@@ -129,14 +115,10 @@ protected:
         write(root / "build/Hidden.h", "class Hidden {};\n");
     }
 
-    void TearDown() override { fs::remove_all(root); }
-
     std::vector<std::string> check(const std::string& readme) const {
         write(root / "README.md", readme);
         return checkReadme(root / "README.md");
     }
-
-    fs::path root;
 };
 
 TEST_F(ReadmeCheckTree, ReadmeThatAgreesWithTheCodePasses) {
@@ -222,11 +204,24 @@ public:
     EXPECT_EQ(check(readme), std::vector<std::string>{});
 }
 
-struct BrokenClaim {
-    const char* name;
-    std::string readme;
-    std::vector<std::string> failures;
-};
+// The lesson's budget, 3,500 words as `wc -w` counts them: runs of anything but white space, so
+// that "a,b" and "--" are a word each, however many spaces, tabs and line breaks are between.
+TEST_F(ReadmeCheckTree, ReadmeOverTheLessonsBudgetFails) {
+    const int budget = 3500;
+    std::string words;
+    for (int word = 1; word <= budget; ++word) {
+        words += word % 2 == 0 ? "--\n" : "a,b \t";
+    }
+    EXPECT_EQ(check(words), std::vector<std::string>{});
+    EXPECT_EQ(check(words + "one"),
+              std::vector<std::string>{
+                  "README.md: 3,501 words, more than the 3,500 the lesson may have"});
+    // Only the README is the lesson.
+    write(root / "GUIDE.md", words + "one");
+    EXPECT_EQ(checkReadme(root / "GUIDE.md"), std::vector<std::string>{});
+}
+
+using BrokenClaim = BrokenText;
 
 // A class diagram of shop/ with these lines, from the README's line 4 on.
 std::string classDiagram(const std::string& lines) {
@@ -241,15 +236,11 @@ std::string sequenceDiagram(const std::string& messages) {
            messages + "```\n";
 }
 
-void PrintTo(const BrokenClaim& claim, std::ostream* out) {
-    *out << claim.name;
-}
-
 class ReadmeCheckBrokenClaimTest : public ReadmeCheckTree,
                                    public testing::WithParamInterface<BrokenClaim> {};
 
 TEST_P(ReadmeCheckBrokenClaimTest, FailsNamingTheLineAndWhatTheCodeHas) {
-    EXPECT_EQ(check(GetParam().readme), GetParam().failures);
+    EXPECT_EQ(check(GetParam().text), GetParam().failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(

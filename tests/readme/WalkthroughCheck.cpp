@@ -35,7 +35,7 @@ struct Section {
     std::string title;
 };
 
-std::vector<Heading> headingsOf(const std::vector<ProseLine>& prose) {
+std::vector<Heading> headingsOf(const std::vector<MarkdownLine>& prose) {
     std::vector<Heading> headings;
     for (std::size_t index = 0; index < prose.size(); ++index) {
         std::smatch match;
@@ -47,7 +47,7 @@ std::vector<Heading> headingsOf(const std::vector<ProseLine>& prose) {
 }
 
 // The section that holds the line at index: under the last heading before it.
-Section sectionAround(const std::vector<ProseLine>& prose, std::size_t index) {
+Section sectionAround(const std::vector<MarkdownLine>& prose, std::size_t index) {
     Section section{0, prose.size(), "before any heading"};
     // Before any heading, the first heading ends the section.
     std::size_t level = std::numeric_limits<std::size_t>::max();
@@ -65,7 +65,7 @@ Section sectionAround(const std::vector<ProseLine>& prose, std::size_t index) {
 
 // The patch whose walkthrough the line at index says its section is, if the sentence starts
 // there; it may end on the next line.
-std::optional<std::string> walkthroughClaimedAt(const std::vector<ProseLine>& prose,
+std::optional<std::string> walkthroughClaimedAt(const std::vector<MarkdownLine>& prose,
                                                 std::size_t index) {
     std::string sentence = prose[index].text;
     if (index + 1 < prose.size()) {
@@ -82,7 +82,7 @@ std::optional<std::string> walkthroughClaimedAt(const std::vector<ProseLine>& pr
 }
 
 // What the section names in inline code.
-std::set<std::string> namedIn(const std::vector<ProseLine>& prose, const Section& section) {
+std::set<std::string> namedIn(const std::vector<MarkdownLine>& prose, const Section& section) {
     std::set<std::string> named;
     for (std::size_t index = section.first; index < section.end; ++index) {
         for (const CodeSpan& span : codeSpansIn(prose[index].text)) {
@@ -106,7 +106,7 @@ std::vector<std::string> checkWalkthroughs(const fs::path& guide) {
         return {name + ": no such file"};
     }
     const fs::path root = guide.has_parent_path() ? guide.parent_path() : fs::path(".");
-    const std::vector<ProseLine> prose = proseLinesOf(guide);
+    const std::vector<MarkdownLine> prose = proseLinesOf(guide);
     std::vector<std::string> failures;
     for (std::size_t index = 0; index < prose.size(); ++index) {
         const std::optional<std::string> patch = walkthroughClaimedAt(prose, index);

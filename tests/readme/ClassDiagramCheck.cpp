@@ -1,0 +1,241 @@
+// A class diagram against the classes of its code: its boxes, their labels and members, and the
+// bases its inheritance arrows draw.
+
+#include "tests/readme/Diagram.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+bool isVisibility(const std::string& mark) {
+    return mark.size() == 1 && std::string("+-#~").find(mark) != std::string::npos;
+}
+
+// A type as mermaid writes it, in typeSpelling: "&ast;" is "*", and "~T~" is "<T>".
+std::string mermaidType(std::string text) {
+    const std::string asterisk = "&ast;";
+    for (std::size_t found = text.find(asterisk); found != std::string::npos;
+         found = text.find(asterisk)) {
+        text.replace(found, asterisk.size(), "*");
+    }
+    bool opens = true;
+    for (char& character : text) {
+        if (character == '~') {
+            character = opens ? '<' : '>';
+            opens = !opens;
+        }
+    }
+    return typeSpelling(text);
+}
+
+// The C++ names in a text, "::" allowed: "CheesePizza, ClamPizza" and "std::string" are names.
+std::vector<std::string> namesIn(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::string found = leadingName(text.substr(position));
+        if (!found.empty()) {
+            names.push_back(found);
+        }
+        position += std::max<std::size_t>(found.size(), 1);
+    }
+    return names;
+}
+
+// A member as a class diagram draws it.
+struct DrawnMember {
+    std::string name;
+    bool isOperation;
+    bool isAbstract;
+    std::string type;
+};
+
+std::string shownType(const std::string& spelt) {
+    return spelt.empty() ? "void" : spelt;
+}
+
+// How the class's own declarations of the member disagree with the drawing, if they do.
+std::optional<std::string> disagreement(const CodeIndex::Class& owner, const DrawnMember& drawn) {
+    std::set<std::string> sameKind;
+    std::vector<const CodeIndex::Member*> declared;
+    for (const CodeIndex::Member& each : owner.members) {
+        if (each.isFunction == drawn.isOperation) {
+            sameKind.insert(each.name);
+            if (each.name == drawn.name) {
+                declared.push_back(&each);
+            }
+        }
+    }
+    std::string qualified = owner.qualifiedName() + "::" + drawn.name;
+    if (declared.empty()) {
+        return noSuch(drawn.isOperation ? "operation" : "field", drawn.name,
+                      " in " + owner.qualifiedName() + " (" + owner.header + ")",
+                      nearest(drawn.name, sameKind));
+    }
+    if (std::none_of(declared.begin(), declared.end(), [&](const CodeIndex::Member* each) {
+            return each->isPure == drawn.isAbstract;
+        })) {
+        return qualified += drawn.isAbstract ? " is not pure virtual: drop the \"*\""
+                                             : " is pure virtual (= 0): mark it \"*\"";
+    }
+    if (std::none_of(declared.begin(), declared.end(), [&](const CodeIndex::Member* each) {
+            return shownType(each->type) == shownType(drawn.type);
+        })) {
+        return qualified += (drawn.isOperation ? " returns " : " has type ") +
+                            shownType(declared.front()->type) + ", not " + shownType(drawn.type);
+    }
+    return std::nullopt;
+}
+
+bool checkClassExists(const Diagram& diagram, const MarkdownLine& line,
+                      const std::string& className) {
+    if (startsWith(className, "std::") ||
+        diagram.code.classIn(diagram.scope, className) != nullptr) {
+        return true;
+    }
+    diagram.fail(line.number, noSuch("class", className, " in " + diagram.scope.described(),
+                                     nearest(className, diagram.code.classNamesIn(diagram.scope))));
+    return false;
+}
+
+void checkBases(const Diagram& diagram, const MarkdownLine& line, const std::string& derivedName,
+                const std::vector<std::string>& baseNames) {
+    const CodeIndex::Class* derived = diagram.code.classIn(diagram.scope, derivedName);
+    if (derived == nullptr) {
+        return;
+    }
+    for (const std::string& base : baseNames) {
+        const std::string spelt = lastComponent(typeSpelling(base));
+        if (std::none_of(derived->bases.begin(), derived->bases.end(),
+                         [&](const std::string& each) { return lastComponent(each) == spelt; })) {
+            diagram.fail(line.number,
+                         derived->qualifiedName() + " does not derive from " + base +
+                             (derived->bases.empty()
+                                  ? " (it has no base)"
+                                  : " (its bases: " + joined(derived->bases, ", ") + ")"));
+        }
+    }
+}
+
+// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and an
+// inheritance arrow's base is a direct base of each class that its other end stands for.
+void checkRelation(const Diagram& diagram, const MarkdownLine& line, const Statement& relation,
+                   const std::map<std::string, std::vector<std::string>>& boxes) {
+    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
+                                                   "..",  "*--", "--*", "o--", "--o"};
+    const bool basesLeft = relation.mark == "<|--" || relation.mark == "<|..";
+    const bool inherits = basesLeft || relation.mark == "--|>" || relation.mark == "..|>";
+    if (relation.first.empty() || relation.second.empty() ||
+        (!inherits && otherArrows.count(relation.mark) == 0) ||
+        !(relation.rest.empty() || startsWith(relation.rest, ":"))) {
+        diagram.cannotRead(line);
+        return;
+    }
+    // Each end's classes, then none.
+    std::vector<std::vector<std::string>> ends;
+    for (const std::string& end : {relation.first, relation.second, std::string()}) {
+        const auto box = boxes.find(end);
+        ends.push_back(box != boxes.end() ? box->second
+                       : !end.empty() && checkClassExists(diagram, line, end)
+                           ? std::vector<std::string>{end}
+                           : std::vector<std::string>{});
+    }
+    for (const std::string& derived : inherits ? ends[basesLeft ? 1 : 0] : ends[2]) {
+        checkBases(diagram, line, derived, ends[basesLeft ? 0 : 1]);
+    }
+}
+
+// "+name(arguments)", then "*" if it is abstract, then its return type; or "-name : type". Each
+// class of the box must declare it itself, as drawn.
+void checkMember(const Diagram& diagram, const MarkdownLine& line,
+                 const std::vector<std::string>& classNames, const Statement& member) {
+    const bool isOperation = startsWith(member.rest, "(");
+    const std::size_t close = member.rest.find(')');
+    const std::string after = member.rest.substr(std::min(close + 1, member.rest.size()));
+    const bool isAbstract = isOperation && startsWith(after, "*");
+    if (member.second.empty() || !isVisibility(member.mark) ||
+        (isOperation ? close == std::string::npos : !startsWith(member.rest, ":"))) {
+        diagram.cannotRead(line);
+        return;
+    }
+    const DrawnMember drawn{
+        member.second, isOperation, isAbstract,
+        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1))};
+    for (const std::string& className : classNames) {
+        const CodeIndex::Class* owner = diagram.code.classIn(diagram.scope, className);
+        if (const std::optional<std::string> wrong =
+                owner == nullptr ? std::nullopt : disagreement(*owner, drawn)) {
+            diagram.fail(line.number, *wrong);
+        }
+    }
+}
+
+// The classes that a "class" line's box stands for: those its label names, capitalised or
+// std::, or else the box's own name. Each must be a class of the diagram's code.
+std::vector<std::string> checkBox(const Diagram& diagram, const MarkdownLine& line,
+                                  const Statement& declared) {
+    std::string after = declared.rest;
+    std::vector<std::string> classNames{declared.second};
+    const std::size_t close = after.find("\"]");
+    if (startsWith(after, "[\"") && close != std::string::npos) {
+        classNames.clear();
+        for (const std::string& word : namesIn(after.substr(2, close - 2))) {
+            if (isCapitalised(word) || startsWith(word, "std::")) {
+                classNames.push_back(word);
+            }
+        }
+        if (classNames.empty()) {
+            diagram.fail(line.number, "the label of " + declared.second +
+                                          " names no class: a label's class names are "
+                                          "capitalised, and its prose is in lower case");
+        }
+        after = trimmed(after.substr(close + 2));
+    }
+    if (declared.second.empty() || !(after.empty() || after == "{")) {
+        diagram.cannotRead(line);
+        return {};
+    }
+    std::vector<std::string> existing;
+    std::copy_if(classNames.begin(), classNames.end(), std::back_inserter(existing),
+                 [&](const std::string& each) { return checkClassExists(diagram, line, each); });
+    return existing;
+}
+
+} // namespace
+
+void checkClassDiagram(const Diagram& diagram) {
+    // Each box that a "class" line declares, and the classes it stands for.
+    std::map<std::string, std::vector<std::string>> boxes;
+    for (const MarkdownLine& line : diagram.lines) {
+        const Statement declared = statementOf(trimmed(line.text));
+        if (declared.first == "class" && declared.mark.empty()) {
+            boxes[declared.second] = checkBox(diagram, line, declared);
+        }
+    }
+    const auto classesOf = [&boxes](const std::string& box) {
+        const auto found = boxes.find(box);
+        return found == boxes.end() ? std::vector<std::string>{box} : found->second;
+    };
+    std::optional<std::string> openBox;
+    for (const MarkdownLine& line : diagram.lines) {
+        const std::string text = trimmed(line.text);
+        const Statement read = statementOf(text);
+        if (read.first == "class") {
+            openBox = endsWith(text, "{") ? std::optional<std::string>(read.second) : std::nullopt;
+        } else if (text == "}") {
+            openBox.reset();
+        } else if (openBox && read.first.empty() && isVisibility(read.mark)) {
+            checkMember(diagram, line, classesOf(*openBox), read);
+        } else if (read.mark == ":" && read.second.empty()) {
+            if (boxes.count(read.first) != 0 || checkClassExists(diagram, line, read.first)) {
+                checkMember(diagram, line, classesOf(read.first), statementOf(read.rest));
+            }
+        } else if (!text.empty() && read.mark != "%%" && read.mark != "<<" &&
+                   read.first != "classDiagram" && read.first != "direction") {
+            checkRelation(diagram, line, read, boxes);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// A mermaid diagram of a README, as the checks of its kind read it: ClassDiagramCheck.cpp and
+// SequenceDiagramCheck.cpp.
+
+#include "tests/readme/CodeIndex.h"
+#include "tests/readme/Markdown.h"
+#include "tests/readme/Text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Diagram {
+    const std::filesystem::path& root;
+    const CodeIndex& code;
+    // The line of the fence that opens it, and its lines inside the fences.
+    std::size_t openedAt;
+    std::vector<MarkdownLine> lines;
+    // What its "%% code:" line says.
+    CodeIndex::Scope scope;
+    // Reports a failure at a line of the README.
+    std::function<void(std::size_t, const std::string&)> fail;
+
+    void cannotRead(const MarkdownLine& line) const {
+        fail(line.number, "the check cannot read this line: " + trimmed(line.text));
+    }
+};
+
+// A diagram line as the checks read it: a name, the marks after it, a second name, and the rest.
+// "A <|-- B : label", "A->>B: text", "Name : +member()", "+name(kind)* Type", "class Name[...]".
+struct Statement {
+    std::string first;
+    std::string mark;
+    std::string second;
+    std::string rest;
+};
+
+inline Statement statementOf(const std::string& text) {
+    Statement read{leadingName(text), "", "", ""};
+    std::size_t position = text.find_first_not_of(' ', read.first.size());
+    while (position < text.size() && text[position] != ' ' &&
+           leadingName(text.substr(position)).empty()) {
+        read.mark += text[position++];
+    }
+    position = std::min(text.find_first_not_of(' ', position), text.size());
+    read.second = leadingName(text.substr(position));
+    read.rest = trimmed(text.substr(position + read.second.size()));
+    return read;
+}
+
+void checkClassDiagram(const Diagram& diagram);
+void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath);
