@@ -40,8 +40,10 @@ export const transcriptOrders = [];
     }
 }
 
-// The keywords the run ordered, each once, in the order of the run.
+// The keywords the run ordered, and the regions whose shops it visited, each once, in the order
+// of the run.
 export const transcriptKeywords = [...new Set(transcriptOrders.map(({keyword}) => keyword))];
+export const transcriptRegions = [...new Set(transcriptOrders.map(({region}) => region))];
 
 export const callTrace =
     fs.readFileSync(path.join(sourceDir, 'tests/pizza_party_call_trace.txt'), 'utf8');
@@ -111,7 +113,12 @@ export async function explorerReady(page) {
     await page.getByRole('button', {name: 'Order'}).and(page.locator(':enabled')).waitFor();
 }
 
+// Playwright's selectOption waits, with no time limit here, for the option to appear: a shop that
+// the explorer lacks would hang the test. The list is whole once the explorer is ready, so such a
+// shop fails here, named.
 export async function order(page, shop, keyword) {
+    const shops = await page.getByLabel('Shop').locator('option').allTextContents();
+    assert.ok(shops.includes(shop), `the Shop list lacks ${shop}: it offers only ${shops.join(', ')}`);
     await page.getByLabel('Shop').selectOption({label: shop});
     await page.getByLabel('Keyword').fill(keyword);
     await page.getByRole('button', {name: 'Order'}).click();

@@ -2,7 +2,7 @@
 // regions and classes come from the explorer module itself, the keywords, steps and descriptions
 // from the golden transcript, so that a region or a kind added to the program needs no row here.
 import {explorerPatterns, explorerReady, focusedId, order, saveScreenshot, transcriptKeywords,
-        transcriptOrders, withPage} from './browser.mjs';
+        transcriptOrders, transcriptRegions, withPage} from './browser.mjs';
 
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
@@ -81,6 +81,19 @@ function assertFamilies(families, familiesClasses, regions, seenByRegion, label)
                      `${label}: ${regions[column].name} has an ingredient or "none" in every row`);
     });
 }
+
+// The next test orders at the explorer's regions alone, so it would pass without a shop that the
+// run visits; and the keyword list is only the input's suggestions. Here either one fails, named.
+test('the page offers every shop and keyword that the transcript orders', () => withPage(async page => {
+    await explorerReady(page);
+    const {regions} = await explorerPatterns(page);
+    const shops = transcriptRegions.filter(shop => !regions.some(({name}) => name === shop));
+    assert.deepEqual(shops, [], `the explorer's regions lack ${shops.join(', ')}, which the transcript visits`);
+    const offered = await page.locator('#kinds option').evaluateAll(options => options.map(({value}) => value));
+    const keywords = transcriptKeywords.filter(keyword => !offered.includes(keyword));
+    assert.deepEqual(keywords, [],
+                     `the page's keyword list lacks ${keywords.join(', ')}, which the transcript orders`);
+}));
 
 test('each shop and keyword shows the classes, steps and description of its objects', () =>
     withPage(async page => {
