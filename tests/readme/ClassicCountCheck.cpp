@@ -2,13 +2,13 @@
 
 #include "tests/readme/Markdown.h"
 #include "tests/readme/PatchFiles.h"
+#include "tests/readme/Pattern.h"
 #include "tests/readme/Text.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::regex classicCount(R"((\d+) classic files?\b)");
-const std::regex patchInExamples(R"(^examples/[\w.-]+\.patch$)");
-const std::regex folderInExamples(R"(^examples/[\w.-]+/$)");
+const Pattern classicCount(R"((\d+) classic files?\b)");
+const Pattern patchInExamples(R"(^examples/[\w.-]+\.patch$)");
+const Pattern folderInExamples(R"(^examples/[\w.-]+/$)");
 
 bool isClassic(const std::string& path) {
     return startsWith(path, "ingredients/") || startsWith(path, "pizzas/") ||
@@ -47,8 +47,8 @@ std::size_t classicFilesInFolder(const fs::path& folder) {
 std::optional<std::string> countedBefore(const std::string& line, std::size_t position) {
     std::optional<std::string> counted;
     for (const CodeSpan& span : codeSpansIn(line)) {
-        if (span.position < position && (std::regex_match(span.code, patchInExamples) ||
-                                         std::regex_match(span.code, folderInExamples))) {
+        if (span.position < position &&
+            (patchInExamples.matches(span.code) || folderInExamples.matches(span.code))) {
             counted = span.code;
         }
     }
@@ -58,7 +58,7 @@ std::optional<std::string> countedBefore(const std::string& line, std::size_t po
 // What is wrong with stating `stated` classic files for the patch or folder counted, if anything.
 std::optional<std::string> wrongCount(const fs::path& root, const std::string& counted,
                                       const std::string& stated) {
-    const bool isPatch = std::regex_match(counted, patchInExamples);
+    const bool isPatch = patchInExamples.matches(counted);
     const fs::path path = root / counted;
     if (!(isPatch ? fs::is_regular_file(path) : fs::is_directory(path))) {
         return std::string("no such ") + (isPatch ? "patch " : "folder ") + counted;
@@ -77,13 +77,11 @@ std::vector<std::string> checkClassicCounts(const fs::path& readme) {
     const fs::path root = readme.has_parent_path() ? readme.parent_path() : fs::path(".");
     std::vector<std::string> failures;
     for (const MarkdownLine& line : proseLinesOf(readme)) {
-        for (std::sregex_iterator count(line.text.begin(), line.text.end(), classicCount), end;
-             count != end; ++count) {
-            const std::optional<std::string> counted =
-                countedBefore(line.text, static_cast<std::size_t>(count->position()));
+        for (const PatternMatch& count : classicCount.matchesIn(line.text)) {
+            const std::optional<std::string> counted = countedBefore(line.text, count.position);
             const std::optional<std::string> wrong =
-                counted ? wrongCount(root, *counted, (*count)[1].str())
-                        : "\"" + count->str() +
+                counted ? wrongCount(root, *counted, count.groups[1])
+                        : "\"" + count.groups[0] +
                               "\" follows no `examples/NAME.patch` or `examples/NAME/`";
             if (wrong) {
                 failures.push_back(readme.filename().string() + ":" + std::to_string(line.number) +

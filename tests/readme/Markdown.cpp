@@ -1,9 +1,9 @@
 #include "tests/readme/Markdown.h"
 
+#include "tests/readme/Pattern.h"
 #include "tests/readme/Text.h"
 
 #include <cstddef>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,10 @@ std::vector<MarkdownLine> proseLinesOf(const std::filesystem::path& file) {
 }
 
 std::vector<CodeSpan> codeSpansIn(const std::string& line) {
-    static const std::regex inlineCode("`([^`]+)`");
+    static const Pattern inlineCode("`([^`]+)`");
     std::vector<CodeSpan> spans;
-    for (std::sregex_iterator span(line.begin(), line.end(), inlineCode), end; span != end;
-         ++span) {
-        spans.push_back({static_cast<std::size_t>(span->position()), (*span)[1].str()});
+    for (const PatternMatch& span : inlineCode.matchesIn(line)) {
+        spans.push_back({span.position, span.groups[1]});
     }
     return spans;
 }

@@ -7,6 +7,7 @@
 #include "tests/readme/Diagram.h"
 #include "tests/readme/Markdown.h"
 #include "tests/readme/PatchFiles.h"
+#include "tests/readme/Pattern.h"
 #include "tests/readme/Text.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,12 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::regex fileCount(R"((\d+) files?\b)");
-const std::regex patchInExamples(R"((^|\s)(examples/[\w.-]+\.patch)($|\s))");
-const std::regex folderInExamples(R"(^examples/[\w.-]+/$)");
-const std::regex excerptSource(R"(^(//|#) (\S+)$)");
+const Pattern fileCount(R"((\d+) files?\b)");
+const Pattern patchInExamples(R"((^|\s)(examples/[\w.-]+\.patch)($|\s))");
+const Pattern folderInExamples(R"(^examples/[\w.-]+/$)");
+const Pattern excerptSource(R"(^(//|#) (\S+)$)");
 // What a path is written with; a space, "<", ":" or "(" make it a command, a header or a URL.
-const std::regex pathCharacters(R"([\w./+-]+)");
+const Pattern pathCharacters(R"([\w./+-]+)");
 
 const std::vector<std::string> fileExtensions{".h",  ".cpp",   ".txt", ".patch", ".json",
                                               ".md", ".cmake", ".png", ".html"};
@@ -49,8 +49,8 @@ std::optional<std::string> pathIn(std::string code) {
                     [&](const std::string& extension) {
                         return endsWith(code, extension) && code != extension;
                     });
-    const bool namesNoFile = !std::regex_match(code, pathCharacters) ||
-                             startsWith(code, "build/") || code.find("...") != std::string::npos;
+    const bool namesNoFile = !pathCharacters.matches(code) || startsWith(code, "build/") ||
+                             code.find("...") != std::string::npos;
     return looksLikePath && !namesNoFile ? std::optional<std::string>(code) : std::nullopt;
 }
 
@@ -307,10 +307,10 @@ void Check::run(const std::vector<std::string>& lines) {
         } else if (block == Block::Excerpt) {
             excerpt.push_back(line);
         } else if (line.number == fenceOpenedAt + 1) {
-            std::smatch source;
-            if (std::regex_match(text, source, excerptSource) && pathIn(source[2].str())) {
+            const std::optional<PatternMatch> source = excerptSource.wholeMatch(text);
+            if (source && pathIn(source->groups[2])) {
                 block = Block::Excerpt;
-                excerptPath = source[2].str();
+                excerptPath = source->groups[2];
                 excerptPathLine = line.number;
                 excerpt.clear();
             }
@@ -355,20 +355,18 @@ void Check::checkCounts(const MarkdownLine& line) {
     };
     std::vector<Counted> counted;
     for (const CodeSpan& span : codeSpansIn(line.text)) {
-        std::smatch patch;
-        if (std::regex_search(span.code, patch, patchInExamples)) {
-            counted.push_back({span.position, patch[2].str(), true});
-        } else if (std::regex_match(span.code, folderInExamples)) {
+        if (const std::optional<PatternMatch> patch = patchInExamples.firstMatchIn(span.code)) {
+            counted.push_back({span.position, patch->groups[2], true});
+        } else if (folderInExamples.matches(span.code)) {
             counted.push_back({span.position, span.code, false});
         }
     }
     if (counted.empty()) {
         return;
     }
-    for (std::sregex_iterator count(line.text.begin(), line.text.end(), fileCount), end;
-         count != end; ++count) {
+    for (const PatternMatch& count : fileCount.matchesIn(line.text)) {
         auto named = std::find_if(counted.rbegin(), counted.rend(), [&](const Counted& each) {
-            return each.position < static_cast<std::size_t>(count->position());
+            return each.position < count.position;
         });
         const Counted& target = named == counted.rend() ? counted.front() : *named;
         const fs::path where = root / target.path;
@@ -378,7 +376,7 @@ void Check::checkCounts(const MarkdownLine& line) {
             continue;
         }
         const std::size_t real = target.isPatch ? filesOfPatch(where).size() : filesInFolder(where);
-        const std::string stated = (*count)[1].str();
+        const std::string& stated = count.groups[1];
         if (stated != std::to_string(real)) {
             fail(line.number, target.path + (target.isPatch ? " touches " : " holds ") +
                                   std::to_string(real) + " files, not " + stated);

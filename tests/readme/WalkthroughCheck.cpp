@@ -2,13 +2,13 @@
 
 #include "tests/readme/Markdown.h"
 #include "tests/readme/PatchFiles.h"
+#include "tests/readme/Pattern.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The sentence that makes a section a walkthrough, which may wrap onto the next line.
-const std::regex walkthroughOf(R"(`(examples/[\w.-]+\.patch)` is this walkthrough done)");
-const std::regex heading(R"(^(#+) (.*)$)");
+const Pattern walkthroughOf(R"(`(examples/[\w.-]+\.patch)` is this walkthrough done)");
+const Pattern heading(R"(^(#+) (.*)$)");
 
 struct Heading {
     std::size_t index;
@@ -38,9 +38,8 @@ struct Section {
 std::vector<Heading> headingsOf(const std::vector<MarkdownLine>& prose) {
     std::vector<Heading> headings;
     for (std::size_t index = 0; index < prose.size(); ++index) {
-        std::smatch match;
-        if (std::regex_match(prose[index].text, match, heading)) {
-            headings.push_back({index, match[1].str().size(), match[2].str()});
+        if (const std::optional<PatternMatch> match = heading.wholeMatch(prose[index].text)) {
+            headings.push_back({index, match->groups[1].size(), match->groups[2]});
         }
     }
     return headings;
@@ -73,12 +72,11 @@ std::optional<std::string> walkthroughClaimedAt(const std::vector<MarkdownLine>&
         sentence += ' ';
         sentence.append(next, std::min(next.find_first_not_of(' '), next.size()));
     }
-    std::smatch claim;
-    if (!std::regex_search(sentence, claim, walkthroughOf) ||
-        static_cast<std::size_t>(claim.position(0)) >= prose[index].text.size()) {
+    const std::optional<PatternMatch> claim = walkthroughOf.firstMatchIn(sentence);
+    if (!claim || claim->position >= prose[index].text.size()) {
         return std::nullopt;
     }
-    return claim[1].str();
+    return claim->groups[1];
 }
 
 // What the section names in inline code.
