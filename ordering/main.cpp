@@ -11,13 +11,18 @@
 
 namespace {
 
-// One customer's visit: the same four orders at whichever shop they walked into.
+// One customer's visit: the same four orders at whichever shop they walked into. A kind off the
+// shop's menu gives no pizza, and the customer is told so.
 void orderEveryKind(const PizzaShop* shop) {
     for (const char* kind : {"cheese", "clam", "pepperoni", "veggie"}) {
         std::cout << "   I'd like a " << kind << " pizza\n";
         const Pizza* pizza = shop->orderPizza(kind);
-        const std::string* description = pizza->describe();
-        std::cout << "   Here is your " << *description << std::endl;
+        if (pizza == nullptr) {
+            std::cout << "   The shop made no " << kind << " pizza" << std::endl;
+        } else {
+            const std::string* description = pizza->describe();
+            std::cout << "   Here is your " << *description << std::endl;
+        }
         std::cout << "\n";
     }
     std::cout << "\n";
