@@ -25,8 +25,11 @@ bool isClassic(const std::string& path) {
            startsWith(path, "ordering/");
 }
 
+// A test, or what a folder's tests share, such as the row of its region that both programs' tests
+// read.
 bool isTest(const fs::path& file) {
-    return endsWith(file.filename().string(), "Test.cpp");
+    const std::string name = file.filename().string();
+    return endsWith(name, "Test.cpp") || endsWith(name, "Test.h");
 }
 
 std::size_t classicFilesOfPatch(const fs::path& patch) {
@@ -35,12 +38,18 @@ std::size_t classicFilesOfPatch(const fs::path& patch) {
         files.begin(), files.end(), [](const PatchedFile& file) { return isClassic(file.path); }));
 }
 
+// A folder's files but its tests and its companion, which lives in its modern/ as the program's
+// lives in modern/.
 std::size_t classicFilesInFolder(const fs::path& folder) {
-    const fs::recursive_directory_iterator entries(folder);
-    return static_cast<std::size_t>(
-        std::count_if(fs::begin(entries), fs::end(entries), [](const fs::directory_entry& entry) {
-            return entry.is_regular_file() && !isTest(entry.path());
-        }));
+    std::size_t count = 0;
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::end(entry); ++entry) {
+        if (entry->is_directory() && entry->path().filename() == "modern") {
+            entry.disable_recursion_pending();
+        } else if (entry->is_regular_file() && !isTest(entry->path())) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 // The patch or folder under examples/ named alone in backticks last before position, if any.

@@ -39,6 +39,8 @@ protected:
         write(root / "examples/texas/Shop.h", "#pragma once\n");
         write(root / "examples/texas/deep/Shop.cpp", "\n");
         write(root / "examples/texas/ShopTest.cpp", "\n");
+        write(root / "examples/texas/ShopTest.h", "#pragma once\n");
+        write(root / "examples/texas/modern/Shop.h", "#pragma once\n");
     }
 
     std::vector<std::string> walkthroughs(const std::string& guide) const {
@@ -126,7 +128,7 @@ TEST_F(PatchChecksTree, GuideThatIsNotThereFails) {
 
 TEST_F(PatchChecksTree, ClassicCountsThatAgreeWithThePatchAndTheFolderPass) {
     // The patch changes or adds four files under ordering/, pizzas/ and ingredients/; the
-    // folder holds two files besides its test. A fenced block holds no claim.
+    // folder holds two files besides its tests and its companion. A fenced block holds no claim.
     EXPECT_EQ(classicCounts("| Region | `examples/region.patch`, 4 classic files of 6 files |\n"
                             "| Texas | `examples/texas/`: 2 classic files |\n"
                             "\n"
