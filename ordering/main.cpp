@@ -12,13 +12,14 @@
 namespace {
 
 // One customer's visit: the same four orders at whichever shop they walked into. A kind off the
-// shop's menu gives no pizza, and the customer is told so.
+// shop's menu gives no pizza, and the customer is told so, in a line that flushes nothing, as
+// only a served pizza's lines do.
 void orderEveryKind(const PizzaShop* shop) {
     for (const char* kind : {"cheese", "clam", "pepperoni", "veggie"}) {
         std::cout << "   I'd like a " << kind << " pizza\n";
         const Pizza* pizza = shop->orderPizza(kind);
         if (pizza == nullptr) {
-            std::cout << "   The shop made no " << kind << " pizza" << std::endl;
+            std::cout << "   The shop made no " << kind << " pizza\n";
         } else {
             const std::string* description = pizza->describe();
             std::cout << "   Here is your " << *description << std::endl;

@@ -19,14 +19,15 @@ using modern::PizzaShop;
 namespace {
 
 // One customer's visit: the same four orders at whichever shop they walked into. A kind off the
-// shop's menu gives no pizza, and the customer is told so. Each order owns its pizza, released
-// when the order ends; the shop is the caller's, a scoped object.
+// shop's menu gives no pizza, and the customer is told so, in a line that flushes nothing, as
+// only a served pizza's lines do. Each order owns its pizza, released when the order ends; the
+// shop is the caller's, a scoped object.
 void orderEveryKind(const PizzaShop& shop) {
     for (const char* kind : {"cheese", "clam", "pepperoni", "veggie"}) {
         std::cout << "   I'd like a " << kind << " pizza\n";
         const std::unique_ptr<const Pizza> pizza = shop.orderPizza(kind);
         if (pizza == nullptr) {
-            std::cout << "   The shop made no " << kind << " pizza" << std::endl;
+            std::cout << "   The shop made no " << kind << " pizza\n";
         } else {
             std::cout << "   Here is your " << pizza->describe() << std::endl;
         }
