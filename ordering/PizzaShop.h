@@ -10,8 +10,8 @@ class Pizza;
 class PizzaShop {
 public:
     // A new, named pizza of this kind, or null when the kind is not on this shop's menu. A menu is
-    // some or all of "cheese", "clam", "pepperoni" and "veggie" (every shop here makes all four),
-    // and nothing else, not even another case or spacing of them, is on any menu.
+    // some or all of "cheese", "clam", "pepperoni" and "veggie", and nothing else, not even another
+    // case or spacing of them, is on any menu.
     virtual Pizza* makePizza(std::string kind) const = 0;
 
     // The pizza made, prepared, baked, cut and boxed, or null when makePizza made none.
