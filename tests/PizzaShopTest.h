@@ -54,7 +54,8 @@ TYPED_TEST_P(PizzaShopTest, MakesEachKindAsItsRegionsClassUnderItsStyleName) {
         }
         SCOPED_TRACE(keywords.at(i));
         const auto pizza = this->shop.makePizza(keywords.at(i));
-        ASSERT_NE(pizza, nullptr);
+        ASSERT_NE(pizza, nullptr) << "no pizza, though the row puts the kind on the menu as "
+                                  << region.pizzaClasses.at(i);
         EXPECT_EQ(TypeParam::className(*pizza), region.pizzaClasses.at(i));
         EXPECT_EQ(Version::describe(*pizza), std::string(region.styleNames.at(i)) + " with ");
     }
@@ -70,7 +71,8 @@ TYPED_TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIn
         SCOPED_TRACE(keywords.at(i));
         const StandardOutputCapture steps;
         const auto pizza = this->shop.orderPizza(keywords.at(i));
-        ASSERT_NE(pizza, nullptr);
+        ASSERT_NE(pizza, nullptr) << "no pizza, though the row puts the kind on the menu as "
+                                  << region.pizzaClasses.at(i);
         EXPECT_EQ(steps.text(), std::string(region.preparations.at(i)) +
                                     "\tBake at 400 for 25 minutes.\n"
                                     "\tCuting the pizza into diagonal slices.\n"
