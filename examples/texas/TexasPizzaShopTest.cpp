@@ -1,5 +1,6 @@
 // Texas joins the shared region suites with one row each, so it is held by exactly the checks that
-// hold every other region. Its companion joins them in modern/, with the same Region.
+// hold every other region. Its companion joins them in ModernTexasPizzaShopTest.cpp, with the same
+// Region.
 #include "examples/texas/TexasPizzaShop.h"
 #include "examples/texas/TexasPizzaIngredientFactory.h"
 #include "examples/texas/TexasPizzaShopTest.h"
