@@ -18,9 +18,12 @@ template <class VersionTraits, class ConcreteShop, const Region& expected> struc
     static Shop makeShop() { return {}; }
     static constexpr const Region& region = expected;
 
-    // The name of a pizza's class as the region's row spells it. A region whose shop makes a class
-    // of its own hides this with its own, which names that class and leaves the rest to the
-    // version's: return Version::className(pizza, {{typeid(TexasPepperoniPizza), "..."}});
+    // The name of a pizza's class as the region's row spells it. A region in a folder of its own
+    // whose shop makes a class of its own hides this with its own, so that no shared table names
+    // a class of that folder:
+    //   static std::string className(const Pizza& pizza) {
+    //       return Classic::className(pizza, {{typeid(OwnCheesePizza), "OwnCheesePizza"}});
+    //   }
     template <class Pizza> static std::string className(const Pizza& pizza) {
         return Version::className(pizza);
     }
