@@ -127,11 +127,6 @@ std::string withoutDirectives(std::string code) {
     return code;
 }
 
-bool isLeftOut(const fs::path& topLevelEntry) {
-    const std::string name = topLevelEntry.filename().string();
-    return startsWith(name, ".") || startsWith(name, "build");
-}
-
 const std::set<std::string> specifiers{"virtual", "static", "inline", "explicit", "constexpr"};
 
 std::string joinedTokens(std::vector<std::string>::const_iterator first,
@@ -262,34 +257,24 @@ std::string CodeIndex::Scope::described() const {
     return joined(folders, " ") + (nameSpace.empty() ? "" : " namespace " + nameSpace);
 }
 
-CodeIndex::CodeIndex(const fs::path& root) {
-    for (const fs::directory_entry& topLevel : fs::directory_iterator(root)) {
-        if (isLeftOut(topLevel.path())) {
-            continue;
+CodeIndex::CodeIndex(const TrackedTree& tree) {
+    std::set<std::string> folders;
+    for (const std::string& file : tree.files) {
+        treePaths.push_back(file);
+        for (fs::path folder = fs::path(file).parent_path(); !folder.empty();
+             folder = folder.parent_path()) {
+            folders.insert(folder.generic_string());
         }
-        std::vector<fs::path> entries{topLevel.path()};
-        if (topLevel.is_directory()) {
-            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(topLevel)) {
-                entries.push_back(entry.path());
-            }
-        }
-        for (const fs::path& entry : entries) {
-            const std::string relativePath = entry.lexically_relative(root).generic_string();
-            treePaths.push_back(relativePath);
-            const std::string extension = entry.extension().string();
-            if (!fs::is_regular_file(entry)) {
-                continue;
-            }
-            if (extension == ".h") {
-                index(relativePath, codeTokens(withoutDirectives(contentsOf(entry))));
-            } else if (extension == ".patch" && startsWith(relativePath, "examples/")) {
-                for (const std::string& header : headersOfPatch(entry)) {
-                    index(relativePath, codeTokens(withoutDirectives(header)));
-                }
+        const std::string extension = fs::path(file).extension().string();
+        if (extension == ".h") {
+            index(file, codeTokens(withoutDirectives(contentsOf(tree.root / file))));
+        } else if (extension == ".patch" && startsWith(file, "examples/")) {
+            for (const std::string& header : headersOfPatch(tree.root / file)) {
+                index(file, codeTokens(withoutDirectives(header)));
             }
         }
     }
-    // Directory order differs from system to system; messages name paths in one order.
+    treePaths.insert(treePaths.end(), folders.begin(), folders.end());
     std::sort(treePaths.begin(), treePaths.end());
     std::stable_sort(classList.begin(), classList.end(), [](const Class& left, const Class& right) {
         return left.header < right.header;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/readme/TrackedTree.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -9,9 +11,9 @@
 
 // What the code of a source tree declares, as the README's check needs it: every class that a
 // header defines, with its namespace, its header, its direct bases and its members, and the tree's
-// paths. The headers that the patches under examples/ add or change count too, each as its patch.
-// Comments and literals are not code, so a name that appears only in them does not count. The
-// build directories and hidden folders at the root are left out.
+// paths. Only the tree's tracked files count, and the headers that the patches under examples/ add
+// or change, each as its patch. Comments and literals are not code, so a name that appears only
+// in them does not count.
 class CodeIndex {
 public:
     struct Member {
@@ -46,10 +48,10 @@ public:
         std::string described() const;
     };
 
-    explicit CodeIndex(const std::filesystem::path& root);
+    explicit CodeIndex(const TrackedTree& tree);
 
     const std::vector<Class>& classes() const { return classList; }
-    // Every file and folder, relative to the root, with "/" between its parts.
+    // Every tracked file and every folder that holds one, relative to the root, "/" between parts.
     const std::vector<std::string>& paths() const { return treePaths; }
 
     // The class of that name, or qualified name, that a header in the scope's folders defines in

@@ -6,16 +6,16 @@
 #include "tests/readme/CodeIndex.h"
 #include "tests/readme/Markdown.h"
 #include "tests/readme/Text.h"
+#include "tests/readme/TrackedTree.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 struct Diagram {
-    const std::filesystem::path& root;
+    const TrackedTree& tree;
     const CodeIndex& code;
     // The line of the fence that opens it, and its lines inside the fences.
     std::size_t openedAt;

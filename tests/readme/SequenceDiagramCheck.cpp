@@ -90,11 +90,11 @@ bool hasTrace(const Diagram& diagram, const std::string& tracePath) {
     if (tracePath.empty()) {
         diagram.fail(diagram.openedAt,
                      "a sequence diagram needs a \"%% trace: FILE\" line: the call trace it draws");
-    } else if (!fs::is_regular_file(diagram.root / tracePath)) {
+    } else if (!diagram.tree.hasFile(tracePath)) {
         diagram.fail(diagram.openedAt,
                      noSuch("path", tracePath, "", diagram.code.nearestPath(tracePath)));
     }
-    return !tracePath.empty() && fs::is_regular_file(diagram.root / tracePath);
+    return !tracePath.empty() && diagram.tree.hasFile(tracePath);
 }
 
 // "participant ALIAS as NAME ...": NAME is a class of the diagram's code or a traced function.
@@ -204,7 +204,7 @@ void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath) 
     if (!hasTrace(diagram, tracePath)) {
         return;
     }
-    TraceStretch stretch{callsIn(diagram.root / tracePath)};
+    TraceStretch stretch{callsIn(diagram.tree.root / tracePath)};
     stretch.end = stretch.calls.size();
     // Each alias, and what it stands for; none for one already reported.
     std::map<std::string, std::optional<Participant>> participants;
