@@ -11,8 +11,12 @@
 
 namespace {
 
+// C++'s access, as a class diagram marks it; mermaid's "~", package, has none.
+const std::map<std::string, std::string> accessOf{
+    {"+", "public"}, {"#", "protected"}, {"-", "private"}};
+
 bool isVisibility(const std::string& mark) {
-    return mark.size() == 1 && std::string("+-#~").find(mark) != std::string::npos;
+    return accessOf.count(mark) != 0;
 }
 
 // A type as mermaid writes it, in typeSpelling: "&ast;" is "*", and "~T~" is "<T>".
@@ -51,6 +55,7 @@ struct DrawnMember {
     bool isOperation;
     bool isAbstract;
     std::string type;
+    std::string access;
 };
 
 std::string shownType(const std::string& spelt) {
@@ -86,6 +91,10 @@ std::optional<std::string> disagreement(const CodeIndex::Class& owner, const Dra
         })) {
         return qualified += (drawn.isOperation ? " returns " : " has type ") +
                             shownType(declared.front()->type) + ", not " + shownType(drawn.type);
+    }
+    if (std::none_of(declared.begin(), declared.end(),
+                     [&](const CodeIndex::Member* each) { return each->access == drawn.access; })) {
+        return qualified += " is " + declared.front()->access + ", not " + drawn.access;
     }
     return std::nullopt;
 }
@@ -146,6 +155,42 @@ void checkRelation(const Diagram& diagram, const MarkdownLine& line, const State
     for (const std::string& derived : inherits ? ends[basesLeft ? 1 : 0] : ends[2]) {
         checkBases(diagram, line, derived, ends[basesLeft ? 0 : 1]);
     }
+    // A dotted inheritance arrow is a realization: its base is an interface, every operation pure.
+    const bool realizes = relation.mark == "<|.." || relation.mark == "..|>";
+    for (const std::string& base : realizes ? ends[basesLeft ? 0 : 1] : ends[2]) {
+        const CodeIndex::Class* interface = diagram.code.classIn(diagram.scope, base);
+        const std::vector<CodeIndex::Member> none;
+        for (const CodeIndex::Member& member : interface == nullptr ? none : interface->members) {
+            // Not a constructor's or a destructor's, which have no type.
+            if (member.isFunction && !member.isPure && !member.type.empty()) {
+                diagram.fail(line.number,
+                             base + " is no interface, as " + member.name +
+                                 " is not pure virtual: draw its subclasses with <|--");
+                break;
+            }
+        }
+    }
+    // An arrow's tail uses its head, and a diamond's end holds the other: the code of each class
+    // at that end names a class of the other.
+    static const std::set<std::string> leftUses{"-->", "..>", "*--", "o--"};
+    static const std::set<std::string> rightUses{"<--", "<..", "--*", "--o"};
+    const bool firstUses = leftUses.count(relation.mark) != 0;
+    if (inherits || (!firstUses && rightUses.count(relation.mark) == 0)) {
+        return;
+    }
+    const std::vector<std::string>& used = ends[firstUses ? 1 : 0];
+    for (const std::string& user : ends[firstUses ? 0 : 1]) {
+        const CodeIndex::Class* userClass = diagram.code.classIn(diagram.scope, user);
+        const std::set<std::string> names =
+            userClass == nullptr ? std::set<std::string>{} : diagram.code.namesUsedBy(*userClass);
+        if (userClass != nullptr && !used.empty() &&
+            std::none_of(used.begin(), used.end(), [&](const std::string& each) {
+                return names.count(lastComponent(each)) != 0;
+            })) {
+            diagram.fail(line.number, user + "'s code names none of " + joined(used, ", ") +
+                                          ", which the relation says it uses or holds");
+        }
+    }
 }
 
 // "+name(arguments)", then "*" if it is abstract, then its return type; or "-name : type". Each
@@ -163,7 +208,8 @@ void checkMember(const Diagram& diagram, const MarkdownLine& line,
     }
     const DrawnMember drawn{
         member.second, isOperation, isAbstract,
-        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1))};
+        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1)),
+        accessOf.at(member.mark)};
     for (const std::string& className : classNames) {
         const CodeIndex::Class* owner = diagram.code.classIn(diagram.scope, className);
         if (const std::optional<std::string> wrong =
@@ -227,6 +273,13 @@ void checkClassDiagram(const Diagram& diagram) {
             openBox = endsWith(text, "{") ? std::optional<std::string>(read.second) : std::nullopt;
         } else if (text == "}") {
             openBox.reset();
+        } else if (openBox && startsWith(text, "<<") && endsWith(text, ">>")) {
+            for (const std::string& className : classesOf(*openBox)) {
+                if (const std::optional<std::string> refused =
+                        roleRefused(diagram.roles, className, text.substr(2, text.size() - 4))) {
+                    diagram.fail(line.number, *refused);
+                }
+            }
         } else if (openBox && read.first.empty() && isVisibility(read.mark)) {
             checkMember(diagram, line, classesOf(*openBox), read);
         } else if (read.mark == ":" && read.second.empty()) {

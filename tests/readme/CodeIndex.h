@@ -23,6 +23,8 @@ public:
         std::string type;
         bool isFunction;
         bool isPure;
+        // "public", "protected" or "private", as the class's labels or its keyword's default.
+        std::string access;
     };
 
     struct Class {
@@ -59,6 +61,8 @@ public:
     const Class* classIn(const Scope& scope, const std::string& className) const;
     // The names that the scope's classes are written with.
     std::set<std::string> classNamesIn(const Scope& scope) const;
+    // The names that the code of the class's header and of its source beside it use.
+    std::set<std::string> namesUsedBy(const Class& each) const;
     // The nearest of the tree's paths; for a bare file name, the path of the nearest file name,
     // so that the message says where the file really is.
     std::optional<std::string> nearestPath(const std::string& path) const;
@@ -67,14 +71,16 @@ private:
     // An open brace: a namespace's or a class's, with its name, or another block's, unnamed.
     struct Block {
         std::string name;
-        // The class's, in classList.
+        // The class's, in classList, and the access its members have at this point.
         std::optional<std::size_t> classIndex;
+        std::string access;
     };
 
     void index(const std::string& relativePath, const std::vector<std::string>& tokens);
     Block opened(const std::string& relativePath, const std::vector<std::string>& declaration,
                  const std::vector<Block>& enclosing);
 
+    const TrackedTree& tree;
     std::vector<Class> classList;
     std::vector<std::string> treePaths;
 };

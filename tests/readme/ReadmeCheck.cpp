@@ -15,8 +15,8 @@
 #include <cctype>
 #include <cstddef>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -110,10 +110,33 @@ void checkDiagram(Diagram diagram) {
     }
 }
 
+// Each class's roles, as the tree's table of them has them: "class<TAB>role<TAB>role", "-" for
+// none, "#" starting a comment.
+Roles rolesIn(const TrackedTree& tree) {
+    Roles roles;
+    if (!tree.hasFile(rolesTable)) {
+        return roles;
+    }
+    for (const std::string& line : linesOf(tree.root / rolesTable)) {
+        std::istringstream cells(line);
+        std::string className;
+        if (startsWith(line, "#") || !std::getline(cells, className, '\t')) {
+            continue;
+        }
+        std::set<std::string>& played = roles[className];
+        for (std::string role; std::getline(cells, role, '\t');) {
+            if (role != "-") {
+                played.insert(role);
+            }
+        }
+    }
+    return roles;
+}
+
 class Check {
 public:
     Check(const TrackedTree& tracked, std::string document, const CodeIndex& treeCode)
-        : tree(tracked), name(std::move(document)), code(treeCode) {}
+        : tree(tracked), name(std::move(document)), code(treeCode), roles(rolesIn(tracked)) {}
 
     void run(const std::vector<std::string>& lines);
     std::vector<std::string> failures() const { return failed; }
@@ -128,13 +151,26 @@ private:
     void checkProse(const MarkdownLine& line);
     void checkPaths(const MarkdownLine& line);
     void checkClassNames(const MarkdownLine& line);
+    void checkRoles(const MarkdownLine& line);
+    void checkCodeCells(const MarkdownLine& line);
+    bool occursIn(const std::string& quoted, const std::vector<std::string>& folders);
     std::vector<const CodeIndex::Class*> classesNamed(const MarkdownLine& line,
                                                       const std::string& written);
 
     const TrackedTree& tree;
     std::string name;
     const CodeIndex& code;
+    const Roles roles;
     std::vector<std::string> failed;
+    // In a table whose header's first cell is "Role", a Participants table: each row's classes
+    // must play its role.
+    bool inParticipants = false;
+    // Set by a "<!-- columns: HEADER: FOLDER/ ...; ... -->" line for the table that follows: the
+    // folders of the program whose code each column so headed quotes; then, by column, the table's.
+    std::map<std::string, std::vector<std::string>> programOfColumn;
+    std::vector<std::vector<std::string>> cellPrograms;
+    // Each source's lines, trimmed, their white space runs one space, between line breaks.
+    std::map<std::string, std::string> sourceLines;
 
     Block block = Block::None;
     // Set by a "<!-- code: elsewhere -->" line, until the next heading.
@@ -167,7 +203,7 @@ void Check::run(const std::vector<std::string>& lines) {
                 const auto report = [this](std::size_t number, const std::string& message) {
                     fail(number, message);
                 };
-                checkDiagram({tree, code, fenceOpenedAt, diagram, {}, report});
+                checkDiagram({tree, code, roles, fenceOpenedAt, diagram, {}, report});
             }
             block = Block::None;
         } else if (block == Block::Mermaid) {
@@ -189,6 +225,137 @@ void Check::checkProse(const MarkdownLine& line) {
     checkPaths(line);
     if (!namesOtherCode && !text.empty() && !startsWith(text, "#")) {
         checkClassNames(line);
+    }
+    checkRoles(line);
+    checkCodeCells(line);
+}
+
+// Text as the code cells compare it: trimmed, each run of white space one space.
+std::string collapsed(const std::string& text) {
+    std::string spaced;
+    for (const char character : trimmed(text)) {
+        const bool isSpace = character == ' ' || character == '\t';
+        if (!(isSpace && !spaced.empty() && spaced.back() == ' ')) {
+            spaced += isSpace ? ' ' : character;
+        }
+    }
+    return spaced;
+}
+
+// Whether a file of the folders holds the code: its parts between "..." in order, each "..."
+// standing for the code between them. Code that ends a statement or opens a block (";", "{") is
+// whole lines; other code whole names.
+bool Check::occursIn(const std::string& quoted, const std::vector<std::string>& folders) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= quoted.size();) {
+        const std::size_t end = std::min(quoted.find("...", start), quoted.size());
+        parts.push_back(collapsed(quoted.substr(start, end - start)));
+        start = end + 3;
+    }
+    const bool isLines = endsWith(quoted, ";") || endsWith(quoted, "{");
+    parts.front() = (isLines ? "\n" : "") + parts.front();
+    parts.back() += isLines ? "\n" : "";
+    const auto isBoundary = [](const std::string& text, std::size_t position) {
+        return position >= text.size() ||
+               !(std::isalnum(static_cast<unsigned char>(text[position])) != 0 ||
+                 text[position] == '_');
+    };
+    for (const std::string& folder : folders) {
+        for (const std::string& file : tree.filesUnder(folder)) {
+            if (!endsWith(file, ".h") && !endsWith(file, ".cpp")) {
+                continue;
+            }
+            std::string& text = sourceLines[file];
+            if (text.empty()) {
+                text = "\n";
+                for (const std::string& each : linesOf(tree.root / file)) {
+                    text += collapsed(each) + "\n";
+                }
+            }
+            for (std::size_t first = text.find(parts.front()); first != std::string::npos;
+                 first = text.find(parts.front(), first + 1)) {
+                std::size_t end = first + parts.front().size();
+                for (auto part = parts.begin() + 1; part != parts.end() && end != std::string::npos;
+                     ++part) {
+                    const std::size_t found = text.find(*part, end);
+                    end = found == std::string::npos ? found : found + part->size();
+                }
+                if (end != std::string::npos &&
+                    (isLines || (isBoundary(text, first - 1) && isBoundary(text, end)))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The code cells of a table that a "<!-- columns: ... -->" line precedes, each in its column's
+// program.
+void Check::checkCodeCells(const MarkdownLine& line) {
+    static const Pattern columns(R"(^<!-- columns: (.*) -->$)");
+    const std::string text = trimmed(line.text);
+    if (const std::optional<PatternMatch> given = columns.wholeMatch(text)) {
+        std::istringstream each(given->groups[1]);
+        for (std::string column; std::getline(each, column, ';');) {
+            const std::size_t colon = column.find(':');
+            std::istringstream folders(column.substr(std::min(colon + 1, column.size())));
+            std::vector<std::string>& program = programOfColumn[trimmed(column.substr(0, colon))];
+            for (std::string folder; folders >> folder;) {
+                program.push_back(folder);
+            }
+        }
+        return;
+    }
+    if (!startsWith(text, "|")) {
+        cellPrograms.clear();
+        return;
+    }
+    std::vector<std::string> cells;
+    std::istringstream split(text.substr(1));
+    for (std::string cell; std::getline(split, cell, '|');) {
+        cells.push_back(trimmed(cell));
+    }
+    if (cellPrograms.empty() && !programOfColumn.empty()) {
+        for (const std::string& header : cells) {
+            cellPrograms.push_back(programOfColumn[header]);
+        }
+        programOfColumn.clear();
+        return;
+    }
+    for (std::size_t column = 0; column < cells.size() && column < cellPrograms.size(); ++column) {
+        for (const CodeSpan& span : codeSpansIn(cells[column])) {
+            if (!cellPrograms[column].empty() && !occursIn(span.code, cellPrograms[column])) {
+                fail(line.number,
+                     "`" + span.code + "` is no " +
+                         (endsWith(span.code, ";") || endsWith(span.code, "{") ? "line" : "code") +
+                         " of " + joined(cellPrograms[column], " "));
+            }
+        }
+    }
+}
+
+// A Participants table's rows: each class of the roles table that the second cell names plays
+// the role that the first cell names.
+void Check::checkRoles(const MarkdownLine& line) {
+    const std::string text = trimmed(line.text);
+    if (!startsWith(text, "|")) {
+        inParticipants = false;
+        return;
+    }
+    const std::string role = trimmed(text.substr(1, text.find('|', 1) - 1));
+    if (role == "Role" || !inParticipants) {
+        inParticipants = role == "Role";
+        return;
+    }
+    const std::size_t secondCell = text.find('|', 1);
+    const std::string here = text.substr(secondCell, text.find('|', secondCell + 1) - secondCell);
+    for (const CodeSpan& span : codeSpansIn(here)) {
+        const std::optional<std::string> refused =
+            roles.count(span.code) != 0 ? roleRefused(roles, span.code, role) : std::nullopt;
+        if (refused) {
+            fail(line.number, *refused);
+        }
     }
 }
 
