@@ -42,11 +42,33 @@ protected:
                                        "\n"
                                        "class Kitchen {\n"
                                        "public:\n"
+                                       "    Kitchen() = default;\n"
+                                       "    Kitchen(const Kitchen&) = delete;\n"
                                        "    void prepare();\n"
                                        "    std::string* describe() const;\n"
                                        "    virtual Oven* makeOven() const = 0;\n"
                                        "    std::vector<Oven*> ovens;\n"
+                                       "\n"
+                                       "protected:\n"
+                                       "    void clean();\n"
                                        "};\n");
+        write(root / "shop/Heater.h", "#pragma once\n"
+                                      "\n"
+                                      "enum class Heat { Low, High };\n"
+                                      "\n"
+                                      "class Heater {\n"
+                                      "public:\n"
+                                      "    virtual ~Heater() = default;\n"
+                                      "    virtual void heat() = 0;\n"
+                                      "};\n"
+                                      "\n"
+                                      "struct GasHeater final : Heater {\n"
+                                      "    void heat() override;\n"
+                                      "};\n");
+        write(root / "tests/pizza_party_roles.tsv", "# class\tone role\tanother\n"
+                                                    "Kitchen\t-\tAbstractFactory\n"
+                                                    "NYKitchen\t-\tConcreteFactory\n"
+                                                    "Shop\tCreator\t-\n");
         write(root / "shop/NYKitchen.h", "#pragma once\n"
                                          "\n"
                                          "#include \"shop/Kitchen.h\"\n"
@@ -218,21 +240,27 @@ classDiagram
         +prepare()
         +describe() string&ast;
         +makeOven()* Oven&ast;
-        -ovens : vector~Oven&ast;~
+        +ovens : vector~Oven&ast;~
+        #clean()
     }
     class Kitchens["NYKitchen and the kitchens to come"] {
         +makeOven() Oven&ast;
     }
     class Shop {
         +orderPizza(kind)
-        -count : int
+        +count : int
     }
     class Text["std::string"]
     Shop : +orderPizza(kind)
     Kitchen <|-- Kitchens
     Kitchens --|> Kitchen
     Kitchens ..> Oven : creates
-    Shop ..> Kitchen : "calls bake(), and say(this)"
+    Kitchen ..> Oven : "calls bake(), and say(this)"
+    Kitchen *-- Oven
+    Oven --* Kitchen
+    Oven <.. Kitchens
+    Heater <|.. GasHeater
+    Shop -- Oven
 ```
 
 ```mermaid
@@ -373,12 +401,12 @@ INSTANTIATE_TEST_SUITE_P(
                     classDiagram("    class Shop {\n        +close()\n    }\n"),
                     {"README.md:5: no such operation close in Shop (shop/Shop.h)"}},
         BrokenClaim{"FieldMisspeltOrOfAnotherType",
-                    classDiagram("    class Shop {\n        -counts : int\n"
-                                 "        -count : long\n    }\n"),
+                    classDiagram("    class Shop {\n        +counts : int\n"
+                                 "        +count : long\n    }\n"),
                     {"README.md:5: no such field counts in Shop (shop/Shop.h) (nearest: count)",
                      "README.md:6: Shop::count has type int, not long"}},
         BrokenClaim{"OperationDrawnAsAField",
-                    classDiagram("    class Shop {\n        -orderPizza : void\n    }\n"),
+                    classDiagram("    class Shop {\n        +orderPizza : void\n    }\n"),
                     {"README.md:5: no such field orderPizza in Shop (shop/Shop.h)"}},
         BrokenClaim{"MemberOutsideTheBraces",
                     classDiagram("    class Shop\n    Shop : +orderPizzas()\n"),
@@ -387,11 +415,45 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClaim{"MemberOfALabelledGroup",
                     classDiagram("    class Kitchens[\"NYKitchen\"] {\n        +bakes()\n    }\n"),
                     {"README.md:5: no such operation bakes in NYKitchen (shop/NYKitchen.h)"}},
+        BrokenClaim{"StereotypeOfAnotherRoleOrOfNone",
+                    classDiagram("    class NYKitchen {\n        <<AbstractFactory>>\n    }\n"
+                                 "    class Oven {\n        <<Product>>\n    }\n"),
+                    {"README.md:5: NYKitchen is no AbstractFactory: its roles in "
+                     "tests/pizza_party_roles.tsv are ConcreteFactory",
+                     "README.md:8: Oven has no role in tests/pizza_party_roles.tsv"}},
+        BrokenClaim{
+            "UseReversed",
+            classDiagram("    Oven --> Kitchen\n    Kitchen <.. Oven\n    Oven *-- Kitchen\n"),
+            {"README.md:4: Oven's code names none of Kitchen, which the relation says it "
+             "uses or holds",
+             "README.md:5: Oven's code names none of Kitchen, which the relation says it "
+             "uses or holds",
+             "README.md:6: Oven's code names none of Kitchen, which the relation says it "
+             "uses or holds"}},
+        BrokenClaim{"AccessMarkedWrong",
+                    classDiagram("    class Kitchen {\n        #prepare()\n        +clean()\n"
+                                 "        -ovens : vector~Oven&ast;~\n    }\n"),
+                    {"README.md:5: Kitchen::prepare is public, not protected",
+                     "README.md:6: Kitchen::clean is protected, not public",
+                     "README.md:7: Kitchen::ovens is public, not private"}},
+        BrokenClaim{"RealizationOfAClassWithABody",
+                    classDiagram("    Kitchen <|.. NYKitchen\n    NYKitchen ..|> Kitchen\n"),
+                    {"README.md:4: Kitchen is no interface, as prepare is not pure virtual: draw "
+                     "its subclasses with <|--",
+                     "README.md:5: Kitchen is no interface, as prepare is not pure virtual: draw "
+                     "its subclasses with <|--"}},
+        BrokenClaim{"DefaultedOrDeletedIsNoPure",
+                    classDiagram("    class Kitchen {\n        +Kitchen()*\n    }\n"),
+                    {"README.md:5: Kitchen::Kitchen is not pure virtual: drop the \"*\""}},
+        BrokenClaim{"EnumClassIsNoClass",
+                    classDiagram("    class Heat\n"),
+                    {"README.md:4: no such class Heat in shop/ (nearest: Heater)"}},
         BrokenClaim{"LinesTheCheckCannotRead",
                     classDiagram("    Shop <-> Kitchen\n    class Shop {\n        +int count\n"
-                                 "    }\n"),
+                                 "        ~orderPizza(kind)\n    }\n"),
                     {"README.md:4: the check cannot read this line: Shop <-> Kitchen",
-                     "README.md:6: the check cannot read this line: +int count"}}),
+                     "README.md:6: the check cannot read this line: +int count",
+                     "README.md:7: the check cannot read this line: ~orderPizza(kind)"}}),
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,9 +498,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClaim{"MessageToNoParticipant",
                     sequenceDiagram("    V->>X: prepare()\n"),
                     {"README.md:8: no participant X"}},
-        BrokenClaim{"ArrowTheCheckCannotRead",
-                    sequenceDiagram("    V-)K: prepare()\n"),
-                    {"README.md:8: the check cannot read this line: V-)K: prepare()"}},
+        BrokenClaim{"ArrowsTheCheckCannotRead",
+                    sequenceDiagram("    V-)K: prepare()\n    V->K: prepare()\n"),
+                    {"README.md:8: the check cannot read this line: V-)K: prepare()",
+                     "README.md:9: the check cannot read this line: V->K: prepare()"}},
+        BrokenClaim{
+            "ParticipantOfTheWrongClass",
+            "```mermaid\nsequenceDiagram\n    %% code: shop/\n    %% trace: shop/trace.txt\n"
+            "    participant V as visit\n    participant K as Shop\n"
+            "    participant O as Oven\n    V->>K: prepare()\n    K->>O: bake()\n"
+            "    V->>O: bake()\n```\n",
+            {"README.md:6: K is Shop, but the trace's calls of its messages at lines 8, 9 "
+             "are Kitchen's",
+             "README.md:10: shop/trace.txt has no call bake() from V (visit) to O (Oven) "
+             "(its line 8 is Oven::bake called from Kitchen::prepare)"}},
         BrokenClaim{"DiagramWithoutItsTrace",
                     "```mermaid\nsequenceDiagram\n    %% code: shop/\n```\n",
                     {"README.md:1: a sequence diagram needs a \"%% trace: FILE\" line: the call "
@@ -467,7 +540,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "| Kitchen | `NYKitchen` | `shop/Kitchen.h` |\n|---|---|---|\n"
                     "| Oven | the oven | `shop/Oven.h` |\n",
                     {"README.md:1: shop/Kitchen.h is the file of no class that this row names",
-                     "README.md:3: shop/Oven.h is the file of no class that this row names"}}),
+                     "README.md:3: shop/Oven.h is the file of no class that this row names"}},
+        BrokenClaim{"RoleThatAParticipantDoesNotPlay",
+                    "| Role | Here |\n|---|---|\n| ConcreteFactory | `NYKitchen` |\n"
+                    "| AbstractFactory | `NYKitchen`, `Shop` and `Oven` |\n",
+                    {"README.md:4: NYKitchen is no AbstractFactory: its roles in "
+                     "tests/pizza_party_roles.tsv are ConcreteFactory",
+                     "README.md:4: Shop is no AbstractFactory: its roles in "
+                     "tests/pizza_party_roles.tsv are Creator"}},
+        BrokenClaim{
+            "CodeCellsNotInTheirColumnsProgram",
+            "<!-- columns: Shop: shop/; Other: other/ -->\n| Change | Shop | Other |\n"
+            "|---|---|---|\n"
+            "| Kept | `void orderPizza(std::string kind);`, `Kitchen` | `void close();` |\n"
+            "| Elided | `class Kitchen { ... };` | `namespace other { ... } // namespace other` |\n"
+            "| Word dropped | `orderPizza(std::string kind);` | `class Shop {` |\n"
+            "| Other program | `void close();` | `class Kitchen {` |\n"
+            "| Elided wrong | `class Oven { ... };`, `Kitch` | ok |\n"
+            "\n| Shop |\n|---|\n| `void close();` |\n",
+            {"README.md:6: `orderPizza(std::string kind);` is no line of shop/",
+             "README.md:7: `void close();` is no line of shop/",
+             "README.md:7: `class Kitchen {` is no line of other/",
+             "README.md:8: no such class Kitch (nearest: Kitchen)",
+             "README.md:8: `class Oven { ... };` is no line of shop/",
+             "README.md:8: `Kitch` is no code of shop/"}}),
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -488,10 +584,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClaim{"MissingIncludeInQuotes",
                     "See `\"shop/Ovn.h\"`.\n",
                     {"README.md:1: no such path shop/Ovn.h (nearest: shop/Oven.h)"}},
-        BrokenClaim{
-            "UntrackedFiles",
-            "`shop/Secret.h` is no path, `Untracked` no class.\n",
-            {"README.md:1: no such path shop/Secret.h", "README.md:1: no such class Untracked"}},
+        BrokenClaim{"UntrackedFiles",
+                    "`shop/Secret.h` is no path, `Untracked` no class.\n",
+                    {"README.md:1: no such path shop/Secret.h (nearest: shop/Heater.h)",
+                     "README.md:1: no such class Untracked"}},
         BrokenClaim{"IndentedFence",
                     "1. Run:\n\n   ```sh\n   make\n   ```\n",
                     {"README.md:3: an indented fence: a fence starts at the line's start",
