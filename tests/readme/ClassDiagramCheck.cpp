@@ -129,57 +129,30 @@ void checkBases(const Diagram& diagram, const MarkdownLine& line, const std::str
     }
 }
 
-// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and an
-// inheritance arrow's base is a direct base of each class that its other end stands for.
-void checkRelation(const Diagram& diagram, const MarkdownLine& line, const Statement& relation,
-                   const std::map<std::string, std::vector<std::string>>& boxes) {
-    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
-                                                   "..",  "*--", "--*", "o--", "--o"};
-    const bool basesLeft = relation.mark == "<|--" || relation.mark == "<|..";
-    const bool inherits = basesLeft || relation.mark == "--|>" || relation.mark == "..|>";
-    if (relation.first.empty() || relation.second.empty() ||
-        (!inherits && otherArrows.count(relation.mark) == 0) ||
-        !(relation.rest.empty() || startsWith(relation.rest, ":"))) {
-        diagram.cannotRead(line);
-        return;
-    }
-    // Each end's classes, then none.
-    std::vector<std::vector<std::string>> ends;
-    for (const std::string& end : {relation.first, relation.second, std::string()}) {
-        const auto box = boxes.find(end);
-        ends.push_back(box != boxes.end() ? box->second
-                       : !end.empty() && checkClassExists(diagram, line, end)
-                           ? std::vector<std::string>{end}
-                           : std::vector<std::string>{});
-    }
-    for (const std::string& derived : inherits ? ends[basesLeft ? 1 : 0] : ends[2]) {
-        checkBases(diagram, line, derived, ends[basesLeft ? 0 : 1]);
-    }
-    // A dotted inheritance arrow is a realization: its base is an interface, every operation pure.
-    const bool realizes = relation.mark == "<|.." || relation.mark == "..|>";
-    for (const std::string& base : realizes ? ends[basesLeft ? 0 : 1] : ends[2]) {
-        const CodeIndex::Class* interface = diagram.code.classIn(diagram.scope, base);
-        const std::vector<CodeIndex::Member> none;
-        for (const CodeIndex::Member& member : interface == nullptr ? none : interface->members) {
-            // Not a constructor's or a destructor's, which have no type.
-            if (member.isFunction && !member.isPure && !member.type.empty()) {
-                diagram.fail(line.number,
-                             base + " is no interface, as " + member.name +
-                                 " is not pure virtual: draw its subclasses with <|--");
-                break;
-            }
+// A base that a realization arrow draws has no operation with a body.
+void checkInterface(const Diagram& diagram, const MarkdownLine& line, const std::string& base) {
+    const CodeIndex::Class* interface = diagram.code.classIn(diagram.scope, base);
+    const std::vector<CodeIndex::Member> none;
+    for (const CodeIndex::Member& member : interface == nullptr ? none : interface->members) {
+        // Not a constructor's or a destructor's, which have no type.
+        if (member.isFunction && !member.isPure && !member.type.empty()) {
+            diagram.fail(line.number, base + " is no interface, as " + member.name +
+                                          " is not pure virtual: draw its subclasses with <|--");
+            return;
         }
     }
-    // An arrow's tail uses its head, and a diamond's end holds the other: the code of each class
-    // at that end names a class of the other.
-    static const std::set<std::string> leftUses{"-->", "..>", "*--", "o--"};
-    static const std::set<std::string> rightUses{"<--", "<..", "--*", "--o"};
-    const bool firstUses = leftUses.count(relation.mark) != 0;
-    if (inherits || (!firstUses && rightUses.count(relation.mark) == 0)) {
-        return;
-    }
-    const std::vector<std::string>& used = ends[firstUses ? 1 : 0];
-    for (const std::string& user : ends[firstUses ? 0 : 1]) {
+}
+
+// A relation's two ends, each as the classes it stands for.
+struct Ends {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+};
+
+// The code of each class at the using end names a class of the other.
+void checkUses(const Diagram& diagram, const MarkdownLine& line, const Ends& ends, bool firstUses) {
+    const std::vector<std::string>& used = firstUses ? ends.second : ends.first;
+    for (const std::string& user : firstUses ? ends.first : ends.second) {
         const CodeIndex::Class* userClass = diagram.code.classIn(diagram.scope, user);
         const std::set<std::string> names =
             userClass == nullptr ? std::set<std::string>{} : diagram.code.namesUsedBy(*userClass);
@@ -191,6 +164,62 @@ void checkRelation(const Diagram& diagram, const MarkdownLine& line, const State
                                           ", which the relation says it uses or holds");
         }
     }
+}
+
+// What an arrow says of its ends: an inheritance arrow's base is a direct base of each class at
+// its other end, and a dotted one's an interface; an arrow's tail uses its head, and a diamond's
+// end holds the other.
+void checkArrow(const Diagram& diagram, const MarkdownLine& line, const std::string& mark,
+                const Ends& ends) {
+    const bool basesLeft = mark == "<|--" || mark == "<|..";
+    if (basesLeft || mark == "--|>" || mark == "..|>") {
+        const std::vector<std::string>& bases = basesLeft ? ends.first : ends.second;
+        for (const std::string& derived : basesLeft ? ends.second : ends.first) {
+            checkBases(diagram, line, derived, bases);
+        }
+        for (const std::string& base :
+             mark.find("..") != std::string::npos ? bases : std::vector<std::string>{}) {
+            checkInterface(diagram, line, base);
+        }
+        return;
+    }
+    static const std::set<std::string> firstUses{"-->", "..>", "*--", "o--"};
+    static const std::set<std::string> secondUses{"<--", "<..", "--*", "--o"};
+    if (firstUses.count(mark) != 0 || secondUses.count(mark) != 0) {
+        checkUses(diagram, line, ends, firstUses.count(mark) != 0);
+    }
+}
+
+// A stereotype, "<<Role>>", in a box: a role of each class the box stands for.
+void checkStereotype(const Diagram& diagram, const MarkdownLine& line,
+                     const std::vector<std::string>& classNames, const std::string& text) {
+    for (const std::string& className : classNames) {
+        if (const std::optional<std::string> refused =
+                roleRefused(diagram.roles, className, text.substr(2, text.size() - 4))) {
+            diagram.fail(line.number, *refused);
+        }
+    }
+}
+
+// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and
+// the arrow says what checkArrow holds of them.
+void checkRelation(const Diagram& diagram, const MarkdownLine& line, const Statement& relation,
+                   const std::map<std::string, std::vector<std::string>>& boxes) {
+    static const std::set<std::string> arrows{"<|--", "--|>", "<|..", "..|>", "-->", "<--", "..>",
+                                              "<..",  "--",   "..",   "*--",  "--*", "o--", "--o"};
+    if (relation.first.empty() || relation.second.empty() || arrows.count(relation.mark) == 0 ||
+        !(relation.rest.empty() || startsWith(relation.rest, ":"))) {
+        diagram.cannotRead(line);
+        return;
+    }
+    const auto classesAt = [&](const std::string& end) {
+        const auto box = boxes.find(end);
+        return box != boxes.end()                     ? box->second
+               : checkClassExists(diagram, line, end) ? std::vector<std::string>{end}
+                                                      : std::vector<std::string>{};
+    };
+    checkArrow(diagram, line, relation.mark,
+               {classesAt(relation.first), classesAt(relation.second)});
 }
 
 // "+name(arguments)", then "*" if it is abstract, then its return type; or "-name : type". Each
@@ -274,12 +303,7 @@ void checkClassDiagram(const Diagram& diagram) {
         } else if (text == "}") {
             openBox.reset();
         } else if (openBox && startsWith(text, "<<") && endsWith(text, ">>")) {
-            for (const std::string& className : classesOf(*openBox)) {
-                if (const std::optional<std::string> refused =
-                        roleRefused(diagram.roles, className, text.substr(2, text.size() - 4))) {
-                    diagram.fail(line.number, *refused);
-                }
-            }
+            checkStereotype(diagram, line, classesOf(*openBox), text);
         } else if (openBox && read.first.empty() && isVisibility(read.mark)) {
             checkMember(diagram, line, classesOf(*openBox), read);
         } else if (read.mark == ":" && read.second.empty()) {

@@ -50,7 +50,7 @@ public:
         std::string described() const;
     };
 
-    explicit CodeIndex(const TrackedTree& tree);
+    explicit CodeIndex(const TrackedTree& tracked);
 
     const std::vector<Class>& classes() const { return classList; }
     // Every tracked file and every folder that holds one, relative to the root, "/" between parts.

@@ -83,9 +83,10 @@ Written hunkExcerpt(const TrackedTree& tree, const std::string& patch, const std
     Written written{"```diff"};
     bool inFile = false;
     bool inHunk = false;
+    const std::string fileHeader = "diff --git a/" + file + " b/" + file;
     for (const std::string& line : linesOf(tree.root / patch)) {
         if (startsWith(line, "diff --git ") || line == "-- ") {
-            inFile = line == "diff --git a/" + file + " b/" + file;
+            inFile = line == fileHeader;
             inHunk = false;
         } else if (inFile && startsWith(line, "@@")) {
             inHunk = line.find(name, line.find("@@", 2)) != std::string::npos;
@@ -167,18 +168,21 @@ Written familiesTable(const TrackedTree& tree, const std::string& source,
         return table;
     }
     std::vector<std::size_t> columns;
+    std::string field;
     for (const std::string& cell : cellsOf(table[0])) {
-        std::string field = cell == structName ? "name" : cell;
+        field = cell == structName ? "name" : cell;
         std::transform(field.begin(), field.end(), field.begin(), [](char character) {
             return static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
         });
         const auto found = std::find(fields.begin(), fields.end(), field);
         if (found == fields.end()) {
-            missing.push_back(
-                {"no text field " + field + " in " + structName + " (" + header + ")"});
-            return table;
+            break;
         }
         columns.push_back(static_cast<std::size_t>(found - fields.begin()));
+    }
+    if (columns.size() < cellsOf(table[0]).size()) {
+        missing.push_back({"no text field " + field + " in " + structName + " (" + header + ")"});
+        return table;
     }
     Written written{table[0], table[1]};
     std::string text;
@@ -205,6 +209,21 @@ bool isClassic(const std::string& path) {
            startsWith(path, "ordering/");
 }
 
+// The files of a folder's or a patch's row: the folder's tracked files, or those the patch
+// changes, as `git apply --numstat` lists them.
+std::vector<std::string> filesCounted(const TrackedTree& tree, const std::string& named) {
+    if (endsWith(named, "/")) {
+        return tree.filesUnder(named);
+    }
+    std::vector<std::string> files;
+    if (tree.hasFile(named)) {
+        for (const PatchedFile& file : filesOfPatch(tree.root / named)) {
+            files.push_back(file.path);
+        }
+    }
+    return files;
+}
+
 // The cost table, each row's counts as its patch or folder has them.
 Written costTable(const TrackedTree& tree, const std::vector<std::string>& table,
                   std::vector<Missing>& missing) {
@@ -228,14 +247,7 @@ Written costTable(const TrackedTree& tree, const std::vector<std::string>& table
             written.push_back(row);
             continue;
         }
-        std::vector<std::string> files;
-        if (endsWith(*named, "/")) {
-            files = tree.filesUnder(*named);
-        } else if (tree.hasFile(*named)) {
-            for (const PatchedFile& file : filesOfPatch(tree.root / *named)) {
-                files.push_back(file.path);
-            }
-        }
+        const std::vector<std::string> files = filesCounted(tree, *named);
         if (files.empty()) {
             missing.push_back({"no such patch or folder " + *named});
         }
@@ -266,6 +278,35 @@ std::size_t fenceLength(const std::vector<std::string>& lines, std::size_t index
     return std::min(end + 1, lines.size()) - index;
 }
 
+// Writes what the marker of that kind and words asks for into the part: its lines, and how many
+// of the document's lines after the marker it takes the place of.
+void write(const TrackedTree& tree, const std::vector<std::string>& lines, const std::string& kind,
+           const std::vector<std::string>& words, GeneratedPart& part,
+           std::vector<Missing>& missing) {
+    const auto table = [&lines, &part] {
+        part.length = tableLength(lines, part.first);
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(part.first),
+                                        lines.begin() +
+                                            static_cast<std::ptrdiff_t>(part.first + part.length));
+    };
+    const std::string source = words.empty() ? "" : words[0];
+    if (kind != "costs" && !tree.hasFile(source)) {
+        missing.push_back({"no such path " + source});
+    } else if (kind == "excerpt" && words.size() == 2 && !endsWith(source, ".patch")) {
+        part.length = fenceLength(lines, part.first);
+        part.lines = markedExcerpt(tree, source, words[1], missing);
+    } else if (kind == "excerpt" && words.size() == 3 && endsWith(source, ".patch")) {
+        part.length = fenceLength(lines, part.first);
+        part.lines = hunkExcerpt(tree, source, words[1], words[2], missing);
+    } else if (kind == "families" && words.size() == 1) {
+        part.lines = familiesTable(tree, source, table(), missing);
+    } else if (kind == "costs" && words.empty()) {
+        part.lines = costTable(tree, table(), missing);
+    } else {
+        missing.push_back({"the generator cannot read this marker: " + lines[part.marker - 1]});
+    }
+}
+
 } // namespace
 
 std::vector<GeneratedPart> generatedParts(const TrackedTree& tree, const std::string& document,
@@ -289,32 +330,7 @@ std::vector<GeneratedPart> generatedParts(const TrackedTree& tree, const std::st
                                                       : "cost table";
         GeneratedPart part{name, index + 1, index + 1, 0, {}};
         std::vector<Missing> missing;
-        const std::string source = words.empty() ? "" : words[0];
-        const bool needsSource = kind != "costs";
-        if (needsSource && !tree.hasFile(source)) {
-            missing.push_back({"no such path " + source});
-        } else if (kind == "excerpt" && words.size() == 2 && !endsWith(source, ".patch")) {
-            part.length = fenceLength(lines, part.first);
-            part.lines = markedExcerpt(tree, source, words[1], missing);
-        } else if (kind == "excerpt" && words.size() == 3 && endsWith(source, ".patch")) {
-            part.length = fenceLength(lines, part.first);
-            part.lines = hunkExcerpt(tree, source, words[1], words[2], missing);
-        } else if (kind == "families" && words.size() == 1) {
-            part.length = tableLength(lines, part.first);
-            const std::vector<std::string> table(
-                lines.begin() + static_cast<std::ptrdiff_t>(part.first),
-                lines.begin() + static_cast<std::ptrdiff_t>(part.first + part.length));
-            part.lines = familiesTable(tree, source, table, missing);
-        } else if (kind == "costs" && words.empty()) {
-            part.length = tableLength(lines, part.first);
-            part.lines =
-                costTable(tree,
-                          {lines.begin() + static_cast<std::ptrdiff_t>(part.first),
-                           lines.begin() + static_cast<std::ptrdiff_t>(part.first + part.length)},
-                          missing);
-        } else {
-            missing.push_back({"the generator cannot read this marker: " + lines[index]});
-        }
+        write(tree, lines, kind, words, part, missing);
         for (const Missing& each : missing) {
             failures.push_back(document + ":" + std::to_string(part.marker) + ": " + each.what);
         }

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWalkthrough{"AMarkerBeforeNoHeading",
                           "<!-- patch: examples/region.patch -->\n\nProse.\n## Adding a region\n",
                           {"HACKING.md:1: the marker of examples/region.patch's walkthrough must "
-                           "stand before the walkthrough's heading"}}),
+                           "stand before its heading"}}),
     testing::PrintToStringParamName());
 
 TEST_F(PatchChecksTree, GuideThatIsNotThereFails) {

@@ -154,6 +154,7 @@ private:
     void checkRoles(const MarkdownLine& line);
     void checkCodeCells(const MarkdownLine& line);
     bool occursIn(const std::string& quoted, const std::vector<std::string>& folders);
+    const std::string& sourceText(const std::string& file);
     std::vector<const CodeIndex::Class*> classesNamed(const MarkdownLine& line,
                                                       const std::string& written);
 
@@ -242,6 +243,29 @@ std::string collapsed(const std::string& text) {
     return spaced;
 }
 
+// Whether the text holds the parts in order, the first where a name may start and the last
+// where one may end.
+bool holdsInOrder(const std::string& text, const std::vector<std::string>& parts, bool isLines) {
+    const auto isBoundary = [&text](std::size_t position) {
+        return position >= text.size() ||
+               !(std::isalnum(static_cast<unsigned char>(text[position])) != 0 ||
+                 text[position] == '_');
+    };
+    for (std::size_t first = text.find(parts.front()); first != std::string::npos;
+         first = text.find(parts.front(), first + 1)) {
+        std::size_t end = first + parts.front().size();
+        for (auto part = parts.begin() + 1; part != parts.end() && end != std::string::npos;
+             ++part) {
+            const std::size_t found = text.find(*part, end);
+            end = found == std::string::npos ? found : found + part->size();
+        }
+        if (end != std::string::npos && (isLines || (isBoundary(first - 1) && isBoundary(end)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a file of the folders holds the code: its parts between "..." in order, each "..."
 // standing for the code between them. Code that ends a statement or opens a block (";", "{") is
 // whole lines; other code whole names.
@@ -253,41 +277,31 @@ bool Check::occursIn(const std::string& quoted, const std::vector<std::string>& 
         start = end + 3;
     }
     const bool isLines = endsWith(quoted, ";") || endsWith(quoted, "{");
-    parts.front() = (isLines ? "\n" : "") + parts.front();
-    parts.back() += isLines ? "\n" : "";
-    const auto isBoundary = [](const std::string& text, std::size_t position) {
-        return position >= text.size() ||
-               !(std::isalnum(static_cast<unsigned char>(text[position])) != 0 ||
-                 text[position] == '_');
-    };
+    if (isLines) {
+        parts.front().insert(0, "\n");
+        parts.back() += "\n";
+    }
     for (const std::string& folder : folders) {
         for (const std::string& file : tree.filesUnder(folder)) {
-            if (!endsWith(file, ".h") && !endsWith(file, ".cpp")) {
-                continue;
-            }
-            std::string& text = sourceLines[file];
-            if (text.empty()) {
-                text = "\n";
-                for (const std::string& each : linesOf(tree.root / file)) {
-                    text += collapsed(each) + "\n";
-                }
-            }
-            for (std::size_t first = text.find(parts.front()); first != std::string::npos;
-                 first = text.find(parts.front(), first + 1)) {
-                std::size_t end = first + parts.front().size();
-                for (auto part = parts.begin() + 1; part != parts.end() && end != std::string::npos;
-                     ++part) {
-                    const std::size_t found = text.find(*part, end);
-                    end = found == std::string::npos ? found : found + part->size();
-                }
-                if (end != std::string::npos &&
-                    (isLines || (isBoundary(text, first - 1) && isBoundary(text, end)))) {
-                    return true;
-                }
+            if ((endsWith(file, ".h") || endsWith(file, ".cpp")) &&
+                holdsInOrder(sourceText(file), parts, isLines)) {
+                return true;
             }
         }
     }
     return false;
+}
+
+// A source's lines, each collapsed, between line breaks; read once.
+const std::string& Check::sourceText(const std::string& file) {
+    std::string& text = sourceLines[file];
+    if (text.empty()) {
+        text = "\n";
+        for (const std::string& line : linesOf(tree.root / file)) {
+            text.append(collapsed(line)).append("\n");
+        }
+    }
+    return text;
 }
 
 // The code cells of a table that a "<!-- columns: ... -->" line precedes, each in its column's

@@ -597,8 +597,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"README.md:1: this fence never closes"}}),
     testing::PrintToStringParamName());
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    return text.replace(text.find(from), from.size(), to);
+std::string replaced(std::string text, const std::string& from, const std::string& replacement) {
+    return text.replace(text.find(from), from.size(), replacement);
 }
 
 // The failure of a generated part that is not what the tree writes.

@@ -249,6 +249,27 @@ void reportMissing(const Diagram& diagram, const std::vector<MissingCall>& missi
     }
 }
 
+// A message between two participants: each call it names, for a call ("->>"); a return names none.
+void checkMessage(const Diagram& diagram, const MarkdownLine& line, const Statement& read,
+                  const std::map<std::string, std::optional<Participant>>& participants,
+                  const std::string& tracePath, TraceStretch& stretch,
+                  std::vector<MissingCall>& missing) {
+    const auto from = participants.find(read.first);
+    const auto target = participants.find(read.second);
+    if (from == participants.end() || target == participants.end()) {
+        diagram.fail(line.number,
+                     "no participant " + (from == participants.end() ? read.first : read.second));
+    } else if (read.mark == "->>" && from->second && target->second) {
+        const Message message{read.first, &*from->second, read.second, &*target->second};
+        for (const std::string& called : callsNamedIn(read.rest.substr(1))) {
+            if (std::optional<MissingCall> each =
+                    checkCall(diagram, line, tracePath, stretch, message, called)) {
+                missing.push_back(std::move(*each));
+            }
+        }
+    }
+}
+
 } // namespace
 
 // Each message "A->>B: ..." is the calls it names, "name(", each made from A's functions to B's,
@@ -281,20 +302,7 @@ void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath) 
             diagram.cannotRead(line);
             continue;
         }
-        const auto from = participants.find(read.first);
-        const auto target = participants.find(read.second);
-        if (from == participants.end() || target == participants.end()) {
-            diagram.fail(line.number, "no participant " +
-                                          (from == participants.end() ? read.first : read.second));
-        } else if (read.mark == "->>" && from->second && target->second) {
-            const Message message{read.first, &*from->second, read.second, &*target->second};
-            for (const std::string& called : callsNamedIn(read.rest.substr(1))) {
-                if (std::optional<MissingCall> each =
-                        checkCall(diagram, line, tracePath, stretch, message, called)) {
-                    missing.push_back(std::move(*each));
-                }
-            }
-        }
+        checkMessage(diagram, line, read, participants, tracePath, stretch, missing);
     }
     reportMissing(diagram, missing, declaredAt, participants);
 }

@@ -34,8 +34,7 @@ struct TrackedTree {
 };
 
 // The tree at root whose tracked files the list names, one a line.
-inline TrackedTree trackedTree(const std::filesystem::path& root,
-                               const std::filesystem::path& list) {
+inline TrackedTree trackedTree(const std::filesystem::path& root, const std::string& list) {
     TrackedTree tree{root, {}};
     for (std::string& line : linesOf(list)) {
         if (!line.empty()) {

@@ -93,13 +93,14 @@ std::vector<std::string> checkWalkthroughs(const TrackedTree& tree, const std::s
             continue;
         }
         const std::string& patch = marker->groups[1];
-        const std::string where = document + ":" + std::to_string(prose[index].number) + ": ";
+        std::string where = document + ":" + std::to_string(prose[index].number) + ": ";
         const std::optional<Section> section = sectionAfter(prose, index);
         if (!tree.hasFile(patch)) {
-            failures.push_back(where + "no such patch " + patch);
+            failures.push_back(where.append("no such patch ").append(patch));
         } else if (!section) {
-            failures.push_back(where + "the marker of " + patch +
-                               "'s walkthrough must stand before the walkthrough's heading");
+            failures.push_back(where.append("the marker of ")
+                                   .append(patch)
+                                   .append("'s walkthrough must stand before its heading"));
         } else {
             const std::set<std::string> named = namedIn(prose, *section);
             for (const PatchedFile& file : filesOfPatch(tree.root / patch)) {
