@@ -1,5 +1,6 @@
-// The check's entry point: the README's prose and excerpts against the tree, each diagram handed
-// to the check of its kind (Diagram.h), and its length held to the lesson's budget.
+// The check's entry point: a lesson's generated parts compared with what the tree writes
+// (Generated.h), its prose, tables and fences against the tree, each diagram handed to the check
+// of its kind (Diagram.h), and its length held to the lesson's budget.
 
 #include "tests/readme/ReadmeCheck.h"
 
