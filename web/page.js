@@ -118,18 +118,31 @@ function svgElement(tag, attributes, text) {
 
 const picture = document.getElementById('picture');
 
+// A class's stereotype: its roles in the roles table, or, for a kind of ingredient that only the
+// companion has, the role of the classic program's std::string, which stands for every kind there.
+function stereotypeOf(name, patterns) {
+    const role = roles.get(shortName(name)) ??
+                 (patterns.ingredientKinds.includes(name) ? roles.get('std::string') : undefined);
+    if (role === undefined) {
+        return '';
+    }
+    return `«${[role.factoryMethod, role.abstractFactory].filter(played => played !== null).join(', ')}»`;
+}
+
 // The two patterns, drawn from the classes the explorer module names: each pattern's base, the
-// regions' classes that derive from it, and below them what those create. The drawing is as wide
-// as the figure, at the size of the page's text, so that a phone shows the same picture, taller:
-// classes derived from a base that do not fit on one line go under it as a tree, and any other
-// row goes on over as many lines as it needs.
-function drawPicture(patterns) {
-    const boxHeight = 24;
+// regions' classes that derive from it, and below them what those create, each kind of ingredient
+// with the classes of that kind (concreteOf: each kind's, as the regions' orders made them); every
+// box with its role. The drawing is as wide as the figure, at the size of the page's text, so that
+// a phone shows the same picture, taller: classes derived from a base that do not fit on one line
+// go under it as a tree, and any other row goes on over as many lines as it needs.
+function drawPicture(patterns, concreteOf) {
+    const boxHeight = 36;
     const gap = 10;
     const characterWidth = 7.3;
-    const boxWidth = name => shortName(name).length * characterWidth + 16;
-    const allClasses = [patterns.shopBase, patterns.ingredientFactoryBase, patterns.pizzaKinds,
-                        patterns.ingredientKinds,
+    const boxWidth = name => Math.max(shortName(name).length * characterWidth,
+                                      stereotypeOf(name, patterns).length * characterWidth * 0.85) + 16;
+    const allClasses = [patterns.shopBase, patterns.ingredientFactoryBase, patterns.pizzaBase,
+                        patterns.pizzaKinds, patterns.ingredientKinds, [...concreteOf.values()],
                         patterns.regions.map(region => [region.shopClass, region.ingredientFactoryClass])]
                            .flat(2);
     const width = Math.max(picture.clientWidth, ...allClasses.map(boxWidth));
@@ -138,12 +151,14 @@ function drawPicture(patterns) {
         {classes: [patterns.shopBase], base: true},
         {classes: patterns.regions.map(region => region.shopClass), inherits: true},
         {caption: 'makePizza creates one of'},
-        {classes: patterns.pizzaKinds},
+        {classes: [patterns.pizzaBase], base: true},
+        {classes: patterns.pizzaKinds, inherits: true},
         {title: 'Abstract Factory'},
         {classes: [patterns.ingredientFactoryBase], base: true},
         {classes: patterns.regions.map(region => region.ingredientFactoryClass), inherits: true},
         {caption: 'each makes one of each kind'},
-        {classes: patterns.ingredientKinds},
+        ...patterns.ingredientKinds.flatMap(kind => [{classes: [kind], base: true},
+                                                     {classes: concreteOf.get(kind) ?? [], inherits: true}]),
     ];
     const svg = svgElement('svg', {role: 'img', 'aria-label': 'The two patterns'});
     // A hollow triangle at the base's end of each line: "derives from", as class diagrams draw it.
@@ -158,7 +173,9 @@ function drawPicture(patterns) {
     const drawBox = (name, x, y, base) => {
         const box = svgElement('g', {'data-class': name, class: base ? 'base' : ''});
         box.append(svgElement('rect', {x, y, width: boxWidth(name), height: boxHeight, rx: 3}),
-                   svgElement('text', {x: x + boxWidth(name) / 2, y: y + 16}, shortName(name)));
+                   svgElement('text', {x: x + boxWidth(name) / 2, y: y + 14, class: 'stereotype'},
+                              stereotypeOf(name, patterns)),
+                   svgElement('text', {x: x + boxWidth(name) / 2, y: y + 29}, shortName(name)));
         svg.append(box);
     };
     const derivesFrom = (x1, y1, x2, y2) =>
@@ -243,19 +260,25 @@ function markPicture() {
     }
 }
 
-function noPizzaReason(keyword) {
+// Why an order gave no pizza: a keyword of the visit that this shop's menu lacks, or a keyword that
+// is none of the visit's.
+function noPizzaReason(keyword, regionName) {
+    if (keywords.includes(keyword)) {
+        return `${regionName}'s shop makes no ${keyword} pizza: its makePizza gives none for ` +
+               `${JSON.stringify(keyword)}, so orderPizza returns no pizza.`;
+    }
     const known = keywords.map(kind => JSON.stringify(kind)).join(', ');
     return `Keywords match exactly, letter for letter: makePizza compares the keyword with ${known},` +
            ` and ${JSON.stringify(keyword)} is none of them, so orderPizza returns no pizza.`;
 }
 
-function showOrder(order, keyword) {
+function showOrder(order, keyword, regionName) {
     document.getElementById('shop-class').replaceChildren(...nameParts(order.shopClass));
     document.getElementById('factory-class').replaceChildren(...nameParts(order.ingredientFactoryClass));
     document.getElementById('pizza-class').replaceChildren(...nameParts(order.pizzaClass ?? 'no pizza'));
     const noPizza = document.getElementById('no-pizza');
     noPizza.hidden = order.pizzaClass !== null;
-    noPizza.textContent = order.pizzaClass === null ? noPizzaReason(keyword) : '';
+    noPizza.textContent = order.pizzaClass === null ? noPizzaReason(keyword, regionName) : '';
     document.querySelector('#ingredients tbody').replaceChildren(
         ...order.ingredients.map(ingredient => element('tr', {},
             element('td', {}, code(ingredient.className)),
@@ -817,13 +840,22 @@ async function openExplorer() {
     const explorer = await PizzaExplorer();
     const patterns = explorer.patterns();
     patterns.regions.forEach((region, index) => shopSelect.add(new Option(region.name, index)));
-    drawPicture(patterns);
+    // The classes of each kind of ingredient, as every region's orders make them.
+    const concreteOf = new Map();
+    patterns.regions.forEach((region, index) => {
+        for (const keyword of keywords) {
+            for (const {kind, className} of explorer.order(index, keyword).ingredients) {
+                concreteOf.set(kind, [...new Set([...(concreteOf.get(kind) ?? []), className])]);
+            }
+        }
+    });
+    drawPicture(patterns, concreteOf);
     // The drawing fits the figure's width: a new width draws it anew.
     let drawnWidth = picture.clientWidth;
     new ResizeObserver(() => {
         if (picture.clientWidth !== drawnWidth) {
             drawnWidth = picture.clientWidth;
-            drawPicture(patterns);
+            drawPicture(patterns, concreteOf);
         }
     }).observe(picture);
     const placeOrder = () => {
@@ -833,7 +865,7 @@ async function openExplorer() {
         const orders = patterns.regions.map((region, index) =>
             ({region, order: explorer.order(index, keyword)}));
         const chosen = orders[regionIndex];
-        showOrder(chosen.order, keyword);
+        showOrder(chosen.order, keyword, chosen.region.name);
         showFamilies(orders);
         const shopClass = shortName(chosen.region.shopClass);
         startStepping(`${chosen.region.name} ${JSON.stringify(keyword)}`,
