@@ -12,7 +12,23 @@
 #     that no constructor of the program made (an array of std::string) has a number alone.
 #   - A write is "std::operator<<(TEXT)", TEXT as uftrace quotes it ("..."s for a std::string), and
 #     "std::ostream::operator<<(std::endl)" for a manipulator.
-# The variables of CallTrace.cmake name the writes' functions, as the replay spells them.
+# call_record_write_c_string, call_record_write_string and call_record_write_manipulator are the
+# writes' functions as the replay spells them, each as a regular expression that matches it.
+
+# A name of the replay as a regular expression that matches it alone, between ^ and $.
+function(_call_record_exactly name out)
+    string(REGEX REPLACE "([][()*+.^$|?\\])" "\\\\\\1" escaped "${name}")
+    set(${out} "${escaped}" PARENT_SCOPE)
+endfunction()
+set(_basic_ostream "std::basic_ostream<char, std::char_traits<char> >")
+set(_string "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >")
+_call_record_exactly("${_basic_ostream}& std::operator<< <std::char_traits<char> >(${_basic_ostream}&, char const*)"
+                     call_record_write_c_string)
+_call_record_exactly("${_basic_ostream}& std::operator<< <char, std::char_traits<char>, std::allocator<char> >(${_basic_ostream}&, ${_string} const&)"
+                     call_record_write_string)
+_call_record_exactly("std::ostream::operator<<(std::ostream& (*)(std::ostream&))"
+                     call_record_write_manipulator)
+
 function(call_record replay root out)
     # A list of the replay's lines, whose own ";" stand in as another character meanwhile.
     string(ASCII 1 semicolon)
@@ -23,9 +39,6 @@ function(call_record replay root out)
     set(source_comment "( /\\* (.*) \\*/)?$")
     set(own_function "^(main|\\(anonymous namespace\\)::[A-Za-z0-9_]+|[A-Z][A-Za-z0-9_]*::~?[A-Za-z0-9_]+)")
     set(call_end "( \\{|${semicolon})")
-    foreach(write IN ITEMS write_c_string write_string write_manipulator)
-        string(REGEX REPLACE "([][()*+.^$|?\\])" "\\\\\\1" ${write}_escaped "${${write}}")
-    endforeach()
 
     string(CONCAT record
         "# The classic program's run, as uftrace records it (tests/CallTrace.cmake; HACKING.md says\n"
@@ -73,12 +86,12 @@ function(call_record replay root out)
                 string(APPEND record "${indent}} = ${returned}; /* ${name} */\n")
             endif()
             continue()
-        elseif(text MATCHES "^(${write_c_string_escaped}|${write_string_escaped})\\((.*)\\)${call_end}$")
+        elseif(text MATCHES "^(${call_record_write_c_string}|${call_record_write_string})\\((.*)\\)${call_end}$")
             set(name "std::operator<<")
             set(arguments "${CMAKE_MATCH_2}")
             set(ends "${CMAKE_MATCH_3}")
             set(this "")
-        elseif(text MATCHES "^${write_manipulator_escaped}\\(&.*& (std::[a-z]+)<.*\\)${call_end}$")
+        elseif(text MATCHES "^${call_record_write_manipulator}\\(&.*& (std::[a-z]+)<.*\\)${call_end}$")
             set(name "std::ostream::operator<<")
             set(arguments "${CMAKE_MATCH_1}")
             set(ends "${CMAKE_MATCH_2}")

@@ -41,19 +41,7 @@ else()
 endif()
 file(WRITE "${SCRATCH}" "${record}")
 
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -DRECORD=${SCRATCH} -DROLES=${ROLES} -DTRANSCRIPT=${TRANSCRIPT}
-        -P ${CMAKE_CURRENT_LIST_DIR}/CallRecordClaims.cmake
-    RESULT_VARIABLE result
-    ERROR_VARIABLE said)
-if(result EQUAL 0)
-    message(FATAL_ERROR "The claims' check passed ${SCRATCH}, a record where ${CASE}")
-endif()
-# CMake's message wraps its lines: the two are compared with each run of spaces as one.
-string(REGEX REPLACE "[ \t\n]+" " " said_in_one_line "${said}")
-string(REGEX REPLACE "[ \t\n]+" " " expected_in_one_line "${expected}")
-string(FIND "${said_in_one_line}" "${expected_in_one_line}" found)
-if(found EQUAL -1)
-    message(FATAL_ERROR "The claims' check refused ${SCRATCH} (${CASE}) without saying"
-                        " \"${expected}\":\n${said}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefusal.cmake)
+expect_refusal("The claims' check of ${SCRATCH}, a record where ${CASE}" "${expected}"
+    ${CMAKE_COMMAND} -DRECORD=${SCRATCH} -DROLES=${ROLES} -DTRANSCRIPT=${TRANSCRIPT}
+        -P ${CMAKE_CURRENT_LIST_DIR}/CallRecordClaims.cmake)

@@ -25,29 +25,16 @@
 # Of the replay, call_record() keeps the program's own calls and the stream writes.
 cmake_minimum_required(VERSION 3.25)
 
-set(basic_ostream "std::basic_ostream<char, std::char_traits<char> >")
-set(cxx11_string "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >")
-set(write_c_string "${basic_ostream}& std::operator<< <std::char_traits<char> >(${basic_ostream}&, char const*)")
-set(write_string "${basic_ostream}& std::operator<< <char, std::char_traits<char>, std::allocator<char> >(${basic_ostream}&, ${cxx11_string} const&)")
-set(write_manipulator "std::ostream::operator<<(std::ostream& (*)(std::ostream&))")
-
-# A name of the replay as a regular expression that matches only it.
-function(exactly name out)
-    string(REGEX REPLACE "([][()*+.^$|?\\])" "\\\\\\1" escaped "${name}")
-    set(${out} "^${escaped}$" PARENT_SCOPE)
-endfunction()
-exactly("${write_c_string}" write_c_string_pattern)
-exactly("${write_string}" write_string_pattern)
-exactly("${write_manipulator}" write_manipulator_pattern)
+include(${CMAKE_CURRENT_LIST_DIR}/CallRecord.cmake)
 
 file(REMOVE_RECURSE "${DATA}")
 execute_process(
     COMMAND "${UFTRACE}" record --demangle=full -a --srcline --no-event -d "${DATA}"
         -A "^([A-Za-z]+)::~?\\1\\(\\)$@arg1/x"
         -A "^\\(anonymous namespace\\)::[A-Za-z]+\\([A-Za-z ]+\\*\\)$@arg1/x"
-        -A "${write_c_string_pattern}@arg2/s"
-        -A "${write_string_pattern}@arg2/S"
-        -A "${write_manipulator_pattern}@arg2/p"
+        -A "^${call_record_write_c_string}$@arg2/s"
+        -A "^${call_record_write_string}$@arg2/S"
+        -A "^${call_record_write_manipulator}$@arg2/p"
         "${PROGRAM}"
     INPUT_FILE /dev/null
     OUTPUT_QUIET
@@ -63,7 +50,6 @@ if(NOT result STREQUAL "0")
     message(FATAL_ERROR "uftrace replay of ${DATA}: exit status ${result}, expected 0")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/CallRecord.cmake)
 call_record("${replay}" "${ROOT}" record)
 
 if(UPDATE)

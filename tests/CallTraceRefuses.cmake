@@ -28,19 +28,7 @@ string(REGEX REPLACE "^\n(.*)\\) \\{.*$" "\\1);" extra_line "${first}")
 string(SUBSTRING "${first}" 1 -1 first_line)
 set(expected "at line ${line}\n  expected: \"${extra_line}\"\n  received: \"${first_line}\"")
 
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -DUFTRACE=${UFTRACE} -DPROGRAM=${PROGRAM} -DROOT=${ROOT}
-        -DGOLDEN=${SCRATCH} -DDATA=${DATA} -P ${CMAKE_CURRENT_LIST_DIR}/CallTrace.cmake
-    RESULT_VARIABLE result
-    ERROR_VARIABLE said)
-if(result EQUAL 0)
-    message(FATAL_ERROR "The trace's comparison passed the run against ${SCRATCH}, which differs")
-endif()
-# CMake's message wraps its lines: the two are compared with each run of spaces as one.
-string(REGEX REPLACE "[ \t\n]+" " " said_in_one_line "${said}")
-string(REGEX REPLACE "[ \t\n]+" " " expected_in_one_line "${expected}")
-string(FIND "${said_in_one_line}" "${expected_in_one_line}" found)
-if(found EQUAL -1)
-    message(FATAL_ERROR "The trace's comparison refused ${SCRATCH} without saying\n${expected}\n"
-                        "It said:\n${said}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefusal.cmake)
+expect_refusal("The trace's comparison of the run against ${SCRATCH}, which differs" "${expected}"
+    ${CMAKE_COMMAND} -DUFTRACE=${UFTRACE} -DPROGRAM=${PROGRAM} -DROOT=${ROOT}
+        -DGOLDEN=${SCRATCH} -DDATA=${DATA} -P ${CMAKE_CURRENT_LIST_DIR}/CallTrace.cmake)
