@@ -790,10 +790,10 @@ function showStep() {
         stepPosition.textContent = '';
         stepStatus.textContent = `The recorded run made no ${label} order: there are no calls to step through.`;
     } else if (step === undefined) {
-        stepPosition.textContent = `${steps.length} calls`;
+        stepPosition.textContent = `The ${label} order: ${steps.length} calls`;
         stepStatus.textContent = `The ${label} order: ${steps.length} calls. Step goes to the first.`;
     } else {
-        stepPosition.textContent = `Call ${current + 1} of ${steps.length}`;
+        stepPosition.textContent = `The ${label} order: call ${current + 1} of ${steps.length}`;
         const printedLines = step.printed === '' ? '' : ` It printed: ${step.printed.trim().split(/\s*\n\s*/).join(' ')}`;
         const last = current === steps.length - 1 ? ' That is the order\'s last call.' : '';
         stepStatus.textContent = `Call ${current + 1} of ${steps.length}: ${step.call.name} on ${objectText(step)}.` +

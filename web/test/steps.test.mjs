@@ -187,7 +187,7 @@ test('the first order is stepped through by keyboard alone: Step, Previous and B
              seen = await shownStep(page);
              assert.deepEqual(seen.current, [at], `call ${at + 1}`);
              assert.ok(seen.status.startsWith(`Call ${at + 1} of ${calls.length}: ${call.name} on `), seen.status);
-             assert.equal(seen.position, `Call ${at + 1} of ${calls.length}`);
+             assert.equal(seen.position, `The ${first.region} "${first.keyword}" order: call ${at + 1} of ${calls.length}`);
              if (call.printed !== '') {
                  assert.ok(seen.status.includes(call.printed.trim().split('\n')[0].trim()),
                            `call ${at + 1}: the live region says what it printed: ${seen.status}`);
