@@ -27,19 +27,19 @@ std::vector<TracedCall> callsIn(const fs::path& trace) {
     std::vector<TracedCall> calls;
     std::vector<std::string> callers;
     const std::vector<std::string> lines = linesOf(trace);
-    // A name that starts with a parenthesis, which its arguments' does not end.
+    // The one name that starts with a parenthesis: that "(" does not open the arguments.
     const std::string unnamedNamespace = "(anonymous namespace)";
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string text = trimmed(lines[index]);
+        if (startsWith(text, "#")) {
+            continue;
+        }
         // The call without the comment of its source line.
         const std::size_t comment = endsWith(text, "*/") ? text.rfind(" /* ") : std::string::npos;
         const std::string call = text.substr(0, comment);
         const std::size_t nameStart =
             startsWith(call, unnamedNamespace) ? unnamedNamespace.size() : 0;
         const std::size_t arguments = call.find('(', nameStart);
-        if (startsWith(text, "#")) {
-            continue;
-        }
         if (startsWith(text, "}")) {
             if (!callers.empty()) {
                 callers.pop_back();
