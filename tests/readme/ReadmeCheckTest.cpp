@@ -88,7 +88,7 @@ protected:
                                       "    const char* text = \"call(me)\";\n"
                                       "    return text == nullptr ? 1 : 0;\n"
                                       "}\n");
-        // What the program calls, as uftrace replays it.
+        // What the program calls, as the golden call record writes it.
         write(root / "shop/trace.txt", "main() {\n"
                                        "  NYKitchen::NYKitchen();\n"
                                        "  visit() {\n"
@@ -96,7 +96,7 @@ protected:
                                        "      NYKitchen::makeOven() {\n"
                                        "        Oven::Oven();\n"
                                        "      } /* NYKitchen::makeOven */\n"
-                                       "      Oven::bake::cxx11();\n"
+                                       "      Oven::bake(#2 Oven) = 1; /* shop/Oven.cpp:3 */\n"
                                        "    } /* Kitchen::prepare */\n"
                                        "    Kitchen::describe();\n"
                                        "    Kitchen::prepare() {\n"
@@ -272,6 +272,17 @@ classDiagram
     class Shop {
         +close()
     }
+```
+
+```mermaid
+classDiagram
+    %% roles: the participants alone
+    class AbstractFactory {
+        +createProductA()* ProductA
+    }
+    class Creator
+    AbstractFactory <|-- ConcreteFactory1
+    AbstractFactory <|-- ConcreteFactory2
 ```
 
 ```mermaid
@@ -451,6 +462,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClaim{"EnumClassIsNoClass",
                     classDiagram("    class Heat\n"),
                     {"README.md:4: no such class Heat in shop/ (nearest: Heater)"}},
+        BrokenClaim{"ClassOfTheCodeInADiagramOfRoles",
+                    "```mermaid\nclassDiagram\n    %% roles: the participants\n    class Creator\n"
+                    "    class Kitchens\n    CreatorShop <|-- NYKitchen\n```\n",
+                    {"README.md:5: Kitchens is no role in tests/pizza_party_roles.tsv: a \"%% "
+                     "roles:\" diagram draws the participants alone",
+                     "README.md:6: CreatorShop is no role in tests/pizza_party_roles.tsv: a \"%% "
+                     "roles:\" diagram draws the participants alone",
+                     "README.md:6: NYKitchen is no role in tests/pizza_party_roles.tsv: a \"%% "
+                     "roles:\" diagram draws the participants alone"}},
         BrokenClaim{"LinesTheCheckCannotRead",
                     classDiagram("    Shop <-> Kitchen\n    class Shop {\n        +int count\n"
                                  "        ~orderPizza(kind)\n    }\n"),
