@@ -76,3 +76,5 @@ inline Statement statementOf(const std::string& text) {
 
 void checkClassDiagram(const Diagram& diagram);
 void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath);
+// A class diagram of the patterns' participants alone, marked "%% roles: ...".
+void checkRoleDiagram(const Diagram& diagram);

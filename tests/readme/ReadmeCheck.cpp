@@ -82,15 +82,22 @@ void checkDiagram(Diagram diagram) {
     std::string tracePath;
     std::optional<std::string> kind;
     const std::string traceLine = "%% trace:";
+    bool drawsRoles = false;
     for (const MarkdownLine& line : diagram.lines) {
         const std::string text = trimmed(line.text);
         if (startsWith(text, traceLine)) {
             tracePath = trimmed(text.substr(traceLine.size()));
+        } else if (startsWith(text, "%% roles:")) {
+            drawsRoles = true;
         } else if (std::optional<CodeIndex::Scope> given = scopeIn(diagram, line)) {
             scope = std::move(given);
         } else if (!kind && !text.empty() && !startsWith(text, "%%")) {
             kind = text;
         }
+    }
+    if (drawsRoles && kind == "classDiagram") {
+        checkRoleDiagram(diagram);
+        return;
     }
     if (!scope) {
         diagram.fail(diagram.openedAt, "a diagram needs a \"%% code: FOLDER/ ...\" line: the "

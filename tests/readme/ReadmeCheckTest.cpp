@@ -272,6 +272,17 @@ classDiagram
 ```
 
 ```mermaid
+classDiagram
+    %% roles: the participants alone
+    class AbstractFactory {
+        +createProductA()* ProductA
+    }
+    class Creator
+    AbstractFactory <|-- ConcreteFactory1
+    AbstractFactory <|-- ConcreteFactory2
+```
+
+```mermaid
 sequenceDiagram
     %% code: shop/
     %% trace: shop/trace.txt
@@ -448,6 +459,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClaim{"EnumClassIsNoClass",
                     classDiagram("    class Heat\n"),
                     {"README.md:4: no such class Heat in shop/ (nearest: Heater)"}},
+        BrokenClaim{"ClassOfTheCodeInADiagramOfRoles",
+                    "```mermaid\nclassDiagram\n    %% roles: the participants\n    class Creator\n"
+                    "    class Kitchens\n    CreatorShop <|-- NYKitchen\n```\n",
+                    {"README.md:5: Kitchens is no role in tests/pizza_party_roles.tsv: a \"%% "
+                     "roles:\" diagram draws the participants alone",
+                     "README.md:6: CreatorShop is no role in tests/pizza_party_roles.tsv: a \"%% "
+                     "roles:\" diagram draws the participants alone",
+                     "README.md:6: NYKitchen is no role in tests/pizza_party_roles.tsv: a \"%% "
+                     "roles:\" diagram draws the participants alone"}},
         BrokenClaim{"LinesTheCheckCannotRead",
                     classDiagram("    Shop <-> Kitchen\n    class Shop {\n        +int count\n"
                                  "        ~orderPizza(kind)\n    }\n"),
