@@ -88,7 +88,7 @@ protected:
                                       "    const char* text = \"call(me)\";\n"
                                       "    return text == nullptr ? 1 : 0;\n"
                                       "}\n");
-        // What the program calls, as uftrace replays it.
+        // What the program calls, as the golden call record writes it.
         write(root / "shop/trace.txt", "main() {\n"
                                        "  NYKitchen::NYKitchen();\n"
                                        "  visit() {\n"
@@ -96,7 +96,7 @@ protected:
                                        "      NYKitchen::makeOven() {\n"
                                        "        Oven::Oven();\n"
                                        "      } /* NYKitchen::makeOven */\n"
-                                       "      Oven::bake::cxx11();\n"
+                                       "      Oven::bake(#2 Oven) = 1; /* shop/Oven.cpp:3 */\n"
                                        "    } /* Kitchen::prepare */\n"
                                        "    Kitchen::describe();\n"
                                        "    Kitchen::prepare() {\n"

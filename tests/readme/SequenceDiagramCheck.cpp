@@ -21,27 +21,33 @@ struct TracedCall {
     std::size_t line;
 };
 
-// "NAME() {" enters a function, "NAME();" calls one that calls no other, "} /* NAME */" leaves.
+// "NAME(ARGUMENTS) {" enters a function, "NAME(ARGUMENTS);" (or "... = VALUE;") calls one that
+// calls no other, "} /* NAME */" leaves; a line that starts with "#" is the record's comment.
 std::vector<TracedCall> callsIn(const fs::path& trace) {
     std::vector<TracedCall> calls;
     std::vector<std::string> callers;
     const std::vector<std::string> lines = linesOf(trace);
+    // The one name that starts with a parenthesis: that "(" does not open the arguments.
+    const std::string unnamedNamespace = "(anonymous namespace)";
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string text = trimmed(lines[index]);
-        const std::size_t parentheses = text.find("()");
+        if (startsWith(text, "#")) {
+            continue;
+        }
+        // The call without the comment of its source line.
+        const std::size_t comment = endsWith(text, "*/") ? text.rfind(" /* ") : std::string::npos;
+        const std::string call = text.substr(0, comment);
+        const std::size_t nameStart =
+            startsWith(call, unnamedNamespace) ? unnamedNamespace.size() : 0;
+        const std::size_t arguments = call.find('(', nameStart);
         if (startsWith(text, "}")) {
             if (!callers.empty()) {
                 callers.pop_back();
             }
-        } else if (parentheses != std::string::npos) {
-            // The ABI tag that g++ gives a function returning a std::string is no part of its name.
-            const std::string abiTag = "::cxx11";
-            std::string callee = text.substr(0, parentheses);
-            if (endsWith(callee, abiTag)) {
-                callee.resize(callee.size() - abiTag.size());
-            }
+        } else if (arguments != std::string::npos) {
+            const std::string callee = call.substr(0, arguments);
             calls.push_back({callers.empty() ? "" : callers.back(), callee, index + 1});
-            if (endsWith(text, "{")) {
+            if (endsWith(call, "{")) {
                 callers.push_back(callee);
             }
         }
