@@ -61,13 +61,13 @@ public:
     // runs out.
     void typeInput(const std::string& text);
 
-    // The exit code once the program has ended (-1 when a signal ended it), or nothing while it
-    // still runs after bound, which is not scaled: the program is left running.
-    std::optional<int> exitCodeWithin(std::chrono::milliseconds bound);
+    // How the program ended, in howItEnded's words (tests/ChildProcess.h), once it has; nothing
+    // while it still runs after bound, which is not scaled: the program is left running.
+    std::optional<std::string> howItEndedWithin(std::chrono::milliseconds bound);
 
-    // The exit code once the program has ended (-1 when a signal ended it). Throws, having killed
-    // the program, when it still runs as the guard runs out.
-    int exitCode();
+    // How the program ended, in howItEnded's words. Throws, having killed the program, when it
+    // still runs as the guard runs out.
+    std::string howItEnded();
 
     // Everything the program has written to its standard error so far.
     std::string standardError() const;
