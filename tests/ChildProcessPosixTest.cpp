@@ -462,14 +462,16 @@ TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsIntoAProgramThatNeverReadsEndsA
 // More than a pipe holds, typed into a program that reads it all, arrives whole and in order: the
 // writes that follow a partial one go on from the byte after it.
 TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsArrivesWholeAndInOrder) {
-    constexpr int lines = 200000;
+    // About 110 KB, more than a pipe's 64 KB.
+    constexpr int lines = 20000;
     std::string numbered;
     for (int line = 1; line <= lines; ++line) {
         numbered += std::to_string(line) + "\n";
     }
     WatchedProgram program(misbehaving("read-numbered-lines"));
     program.typeInput(numbered + "end\n");
-    EXPECT_EQ(program.nextWrite(), "read " + std::to_string(lines) + " numbered lines in order, then end\n");
+    EXPECT_EQ(program.nextWrite(),
+              "read " + std::to_string(lines) + " numbered lines in order, then end\n");
     EXPECT_EQ(program.howItEnded(), exitedWith(0));
 }
 

@@ -54,6 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  "read 0 bytes, then a failed read\n", ""}),
     [](const testing::TestParamInfo<Misbehaviour>& instance) { return instance.param.name; });
 
+// The exit status that an access violation leaves a Windows program, which the runner there names
+// as the exception's code; elsewhere the system keeps the status's lowest byte, an exit code like
+// any other. tests/CMakeLists.txt gives the platform's words for it.
+TEST(ChildProcessTest, ExitStatusOfAnAccessViolationIsNamedForThePlatform) {
+    const ProgramRun run =
+        runProgram({MISBEHAVING_PROGRAM_PATH, {"exit-as-access-violation"}, LeakCheck::On}, "");
+    EXPECT_EQ(howItEnded(run), ACCESS_VIOLATION_ENDING);
+}
+
 // The program that hangs never ends, so any guard shows that the runner stops waiting, kills it and
 // reaps it; a guard of timedGuard's length also tells a wait that ends at its guard from one that
 // ends early or late.
@@ -105,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     Waits, EndsAtTheGuardTest,
     testing::Values(GuardedWait{"HalfTheGuard", 5, false}, GuardedWait{"JustUnderIt", 9, false},
                     GuardedWait{"TheGuard", 10, true}, GuardedWait{"JustUnderTwice", 19, true},
-                    GuardedWait{"TwiceTheGuard", 20, false},
-                    GuardedWait{"FourGuards", 40, false}),
+                    GuardedWait{"TwiceTheGuard", 20, false}, GuardedWait{"FourGuards", 40, false}),
     [](const testing::TestParamInfo<GuardedWait>& instance) { return instance.param.name; });
 
 TEST(ChildProcessStartTest, ProgramThatCannotBeStartedFailsTheRunNamingIt) {

@@ -5,6 +5,8 @@
 //   complain     writes a line to standard error and exits 0
 //   terminate    writes a line, then ends by SIGTERM
 //   crash        writes a line, then ends by SIGSEGV, as a program that crashes does
+//   exit-as-access-violation
+//                exits with the status an access violation leaves a Windows program, 0xC0000005
 //   read-input   reads its standard input to the end and says how many bytes came, and whether
 //                the end was end of input or a failed read (as with no standard input at all)
 //   read-numbered-lines
@@ -80,6 +82,11 @@ int main(int argc, char** argv) {
         std::raise(SIGSEGV);
         return 0;
     }
+    if (misbehaviour == "exit-as-access-violation") {
+        // 0xC0000005 as a 32-bit int.
+        constexpr int accessViolation = -1073741819;
+        return accessViolation;
+    }
     if (misbehaviour == "read-numbered-lines") {
         readNumberedLines();
         return 0;
@@ -104,7 +111,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: misbehaving_program hang|end-early|complain|terminate|crash|read-input|"
-                 "read-numbered-lines|write-and-wait TEXT...|environment NAME...\n";
+    std::cerr << "usage: misbehaving_program hang|end-early|complain|terminate|crash|"
+                 "exit-as-access-violation|read-input|read-numbered-lines|write-and-wait TEXT...|"
+                 "environment NAME...\n";
     return 2;
 }

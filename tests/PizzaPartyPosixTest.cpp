@@ -134,9 +134,9 @@ testing::AssertionResult receivesWrites(WatchedProgram& program,
         const std::optional<std::string> write = program.nextWrite();
         if (!write) {
             return testing::AssertionFailure()
-                   << "the program ended after " << index << " of the " << expected.size()
-                   << " expected writes; write " << index + 1 << " would be "
-                   << escaped(expected[index]);
+                   << "the program ended, " << program.howItEnded() << ", after " << index
+                   << " of the " << expected.size() << " expected writes; write " << index + 1
+                   << " would be " << escaped(expected[index]);
         }
         if (*write != expected[index]) {
             const auto differing = std::mismatch(write->begin(), write->end(),

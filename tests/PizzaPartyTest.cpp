@@ -24,8 +24,8 @@ void PrintTo(const StandardInput& standardInput, std::ostream* out) {
     *out << standardInput.name;
 }
 
-class PizzaPartyTest
-    : public testing::TestWithParam<std::tuple<PizzaPartyProgram, StandardInput>> {};
+class PizzaPartyTest : public testing::TestWithParam<std::tuple<PizzaPartyProgram, StandardInput>> {
+};
 
 TEST_P(PizzaPartyTest, PrintsTheWholeTranscriptAndExitsZero) {
     const auto& [program, standardInput] = GetParam();
@@ -41,15 +41,14 @@ TEST_P(PizzaPartyTest, PrintsTheWholeTranscriptAndExitsZero) {
     EXPECT_EQ(run.standardError, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WholeTranscript, PizzaPartyTest,
-    testing::Combine(testing::ValuesIn(pizzaPartyPrograms()),
-                     testing::Values(StandardInput{"GivenALine", "\n", false},
-                                     StandardInput{"AtEndOfInput", "", false},
-                                     StandardInput{"InputClosed", "", true})),
-    [](const testing::TestParamInfo<PizzaPartyTest::ParamType>& instance) {
-        return std::string(std::get<0>(instance.param).name) + "_" +
-               std::get<1>(instance.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(WholeTranscript, PizzaPartyTest,
+                         testing::Combine(testing::ValuesIn(pizzaPartyPrograms()),
+                                          testing::Values(StandardInput{"GivenALine", "\n", false},
+                                                          StandardInput{"AtEndOfInput", "", false},
+                                                          StandardInput{"InputClosed", "", true})),
+                         [](const testing::TestParamInfo<PizzaPartyTest::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param).name) + "_" +
+                                    std::get<1>(instance.param).name;
+                         });
 
 } // namespace
