@@ -24,7 +24,8 @@ endfunction()
 # before it is kept: a refused one fails the configure and leaves the cache as it was (a -D value,
 # which CMake caches before any script runs, is put back), so that the next configure works.
 function(pizza_party_choose_timeout_multiplier)
-    set(help "Stretches every guard of the tests and every ctest TIMEOUT: a whole number from 1 to 1000")
+    string(CONCAT help "Stretches every guard of the tests and every ctest TIMEOUT: "
+        "a whole number from 1 to 1000")
     # The last value accepted, to put back what a refused -D value replaced.
     set(accepted "${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER_ACCEPTED}")
     if(accepted STREQUAL "")

@@ -38,7 +38,7 @@ void prepareTestProcess();
 // A running program whose standard input is a pipe the test holds open, whose standard output is
 // one end of a socket pair of datagrams, so that every write the program makes arrives as one
 // message, and whose standard error is captured. The whole run, every wait in it but
-// exitCodeWithin's, which has a bound of its own, is bounded by one guard (scaled, see
+// howItEndedWithin's, which has a bound of its own, is bounded by one guard (scaled, see
 // scaledGuard) that starts once the program has started. The program is killed and reaped if it
 // still runs when this is destroyed.
 class WatchedProgram {

@@ -5,9 +5,10 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <cstdio>
+#include <iomanip>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -234,10 +235,11 @@ std::string howItEnded(const ProgramRun& run) {
     if ((code & severityBits) != severityBits) {
         return exitedWith(run.exitCode);
     }
-    std::array<char, sizeof "0x00000000"> hexadecimal{};
-    std::snprintf(hexadecimal.data(), hexadecimal.size(), "0x%08lX",
-                  static_cast<unsigned long>(code));
-    return std::string("ended by exception ") + hexadecimal.data();
+    std::ostringstream text;
+    constexpr int hexadecimalDigits = 8;
+    text << "ended by exception 0x" << std::hex << std::uppercase << std::setfill('0')
+         << std::setw(hexadecimalDigits) << code;
+    return text.str();
 }
 
 std::string asStandardOutputCarries(const std::string& text) {

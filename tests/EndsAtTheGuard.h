@@ -60,7 +60,7 @@ inline TimedGuard timedGuard(int stretch = 1) {
 }
 
 // Whether the test has its guard. Without one the test is skipped, saying why; in CI (the
-// variable CI set, as CI services and .ci/run set it), where a skip would pass unseen, it fails.
+// variable CI set, as CI services set it), where a skip would pass unseen, it fails.
 inline bool hasGuard(const TimedGuard& timed) {
     if (timed.whyNone.empty()) {
         return true;

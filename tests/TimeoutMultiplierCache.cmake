@@ -1,11 +1,12 @@
 # The timeout multiplier's rule and its cache, as a ctest test runs them:
-#   cmake -DPROJECT=DIR -DBUILD=DIR -DGENERATOR=NAME -DGUARD_SECONDS=N -P TimeoutMultiplierCache.cmake
+#   cmake -DPROJECT=DIR -DBUILD=DIR -DGENERATOR=NAME -DGUARD_SECONDS=N
+#         -P TimeoutMultiplierCache.cmake
 # First the rule itself, for values it accepts and refuses; then the project in PROJECT, which
 # chooses the multiplier as the build does, configured in BUILD again and again: a good value from
 # the environment is kept; a refused one, from the environment or from -D, fails its configure
 # (its exit status, not only its message) and leaves the cache as it was; and a configure without
-# one keeps the cache's. Every configure ends by one guard for the whole script (GUARD_SECONDS, times
-# the multiplier in force), as the runner bounds a run.
+# one keeps the cache's. Every configure ends by one guard for the whole script (GUARD_SECONDS,
+# times the multiplier in force), as the runner bounds a watched program's run.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/TimeoutMultiplier.cmake)
 
@@ -65,8 +66,8 @@ function(configure value expected_outcome expected_output)
         string(APPEND failures "${step} still ran after the guard of ${guard} s for the whole "
             "test, and was stopped; ${remedy}\n")
     elseif(NOT outcome STREQUAL expected_outcome)
-        string(APPEND failures
-            "${step} ${outcome} (exit status ${result}), expected it ${expected_outcome}:\n${output}\n")
+        string(APPEND failures "${step} ${outcome} (exit status ${result}), expected it "
+            "${expected_outcome}:\n${output}\n")
     elseif(NOT output MATCHES "${expected_output}")
         string(APPEND failures "${step} does not say \"${expected_output}\":\n${output}\n")
     endif()
