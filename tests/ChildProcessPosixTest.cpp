@@ -8,6 +8,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -73,11 +74,11 @@ private:
 class UntidyTestProcess : public testing::Test {
 protected:
     void SetUp() override {
-        for (const int descriptor : {0, 3, strayDescriptor}) {
-            setAside(descriptor);
+        setAside(0);
+        for (const int stray : strayDescriptors) {
+            setAside(stray);
+            openStray(stray);
         }
-        openStray(3);
-        openStray(strayDescriptor);
         setSignalsAside();
         prepareTestProcess();
     }
@@ -99,13 +100,14 @@ protected:
 #endif
     }
 
-    static constexpr int strayDescriptor = 251;
-
 private:
+    // The lowest number a stray descriptor can have, and one far above it.
+    static constexpr std::array<int, 2> strayDescriptors{3, 251};
+
     // Closes the descriptor, keeping a copy above every number the test takes to put back
     // afterwards; it may have been closed already, as standard input is in CI's untidy start.
     void setAside(int descriptor) {
-        constexpr int aboveTheTaken = strayDescriptor + 1;
+        constexpr int aboveTheTaken = strayDescriptors.back() + 1;
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
         const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, aboveTheTaken);
         if (copy == -1) {
