@@ -8,6 +8,7 @@
 
 #include <string>
 
+// readme: makePizza
 Pizza* NYPizzaShop::makePizza(std::string kind) const {
     PizzaIngredientFactory* ingredientFactory = new NYPizzaIngredientFactory();
     Pizza* pizza = nullptr;
@@ -15,6 +16,7 @@ Pizza* NYPizzaShop::makePizza(std::string kind) const {
         pizza = new CheesePizza(ingredientFactory);
         pizza->setName("New York Style Cheese Pizza");
     } else if (kind == "clam") {
+        // readme: end: and so on for every other kind
         pizza = new ClamPizza(ingredientFactory);
         pizza->setName("New York Style Clam Pizza");
     } else if (kind == "pepperoni") {
@@ -23,6 +25,8 @@ Pizza* NYPizzaShop::makePizza(std::string kind) const {
     } else if (kind == "veggie") {
         pizza = new VeggiePizza(ingredientFactory);
         pizza->setName("New York Style Veggie Pizza");
+        // readme: makePizza
     }
     return pizza;
 }
+// readme: end

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+// readme: orderPizza
 Pizza* PizzaShop::orderPizza(std::string kind) const {
     Pizza* pizza = makePizza(std::move(kind));
     if (pizza != nullptr) {
@@ -15,3 +16,4 @@ Pizza* PizzaShop::orderPizza(std::string kind) const {
     }
     return pizza;
 }
+// readme: end

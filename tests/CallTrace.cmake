@@ -1,22 +1,41 @@
-# The classic program's calls, as uftrace records them, held to the golden call trace, or written
+# The classic program's run, as uftrace records it, held to the golden call record, or written
 # over it with UPDATE=ON (the update-call-trace target). The test and the update record the same
 # way, here, so the golden file is exactly what the test compares.
-#   cmake -DUFTRACE=PATH -DPROGRAM=PATH -DGOLDEN=FILE -DDATA=FOLDER [-DUPDATE=ON] -P CallTrace.cmake
-# PROGRAM is compiled with -pg at -O0 (the trace preset); uftrace keeps its record in DATA.
+#   cmake -DUFTRACE=PATH -DPROGRAM=PATH -DROOT=FOLDER -DGOLDEN=FILE -DDATA=FOLDER [-DUPDATE=ON]
+#         -P CallTrace.cmake
+# PROGRAM is compiled with -pg -g at -O0 (the trace preset) from the sources under ROOT; uftrace
+# keeps its record in DATA.
 #
-# What is kept is the program's own calls, and only them:
-#   --no-libcall        no call into a shared library (operator new, strlen, the streams);
-#   --no-event          no event either, such as the scheduler's pre-empting the program, which
-#                       a busy machine does at any call;
-#   -F '^main$'         only main and what it calls, so no static initialiser;
-#   -N '^std::' ...     none of the standard library's templates that the program instantiates,
-#                       each compiled into the program with -pg like its own code;
-#   -f none             no time, no thread: a text that is the same on every run.
+# One record gives every call with its arguments and return value, its source line, and each text
+# that the program writes, inside the function that writes it:
+#   --demangle=full  names with their parameters, so that the overloads of std::operator<< have a
+#                    name each (one name for all would give each one the others' arguments);
+#   -a               the arguments and return value of each function as its debug information
+#                    declares them: `this` only for a member that has one (a static one has none),
+#                    a std::string as its text, no return value for a function that returns none;
+#   -A ...           what the debug information does not give: `this` of a constructor or
+#                    destructor that the compiler wrote (it takes no other argument), the pointer that main.cpp's
+#                    functions take, and each text that the stream writes are given;
+#   --srcline        the line of each function that has one in the sources (a constructor that
+#                    the compiler wrote has none);
+#   --no-event       no event, such as the scheduler's pre-empting the program, which a busy
+#                    machine does at any call;
+#   -F '^main$'      only main and what it calls, so no static initialiser;
+#   -f none          no time, no thread: a text that is the same on every run.
+# Of the replay, call_record() keeps the program's own calls and the stream writes.
 cmake_minimum_required(VERSION 3.25)
+
+include(${CMAKE_CURRENT_LIST_DIR}/CallRecord.cmake)
 
 file(REMOVE_RECURSE "${DATA}")
 execute_process(
-    COMMAND "${UFTRACE}" record --no-libcall --no-event -d "${DATA}" "${PROGRAM}"
+    COMMAND "${UFTRACE}" record --demangle=full -a --srcline --no-event -d "${DATA}"
+        -A "^([A-Za-z]+)::~?\\1\\(\\)$@arg1/x"
+        -A "^\\(anonymous namespace\\)::[A-Za-z]+\\([A-Za-z ]+\\*\\)$@arg1/x"
+        -A "^${call_record_write_c_string}$@arg2/s"
+        -A "^${call_record_write_string}$@arg2/S"
+        -A "^${call_record_write_manipulator}$@arg2/p"
+        "${PROGRAM}"
     INPUT_FILE /dev/null
     OUTPUT_QUIET
     RESULT_VARIABLE result)
@@ -24,29 +43,31 @@ if(NOT result STREQUAL "0")
     message(FATAL_ERROR "uftrace record of ${PROGRAM}: exit status ${result}, expected 0")
 endif()
 execute_process(
-    COMMAND "${UFTRACE}" replay -d "${DATA}" -f none -F ^main$ -N ^std:: -N ^__gnu_cxx::
-    OUTPUT_VARIABLE trace
+    COMMAND "${UFTRACE}" replay --demangle=full -d "${DATA}" -f none -F ^main$ --srcline
+    OUTPUT_VARIABLE replay
     RESULT_VARIABLE result)
 if(NOT result STREQUAL "0")
     message(FATAL_ERROR "uftrace replay of ${DATA}: exit status ${result}, expected 0")
 endif()
 
+call_record("${replay}" "${ROOT}" record)
+
 if(UPDATE)
-    file(WRITE "${GOLDEN}" "${trace}")
+    file(WRITE "${GOLDEN}" "${record}")
     message(STATUS "Wrote ${GOLDEN}")
     return()
 endif()
 file(READ "${GOLDEN}" expected)
-if(NOT trace STREQUAL expected)
+if(NOT record STREQUAL expected)
     include(${CMAKE_CURRENT_LIST_DIR}/FirstDifferingLine.cmake)
-    first_differing_line("${expected}" "${trace}")
+    first_differing_line("${expected}" "${record}")
     if(expected_line STREQUAL received_line)
         set(difference "in the line end of its line ${differing_line}")
     else()
         string(CONCAT difference "at line ${differing_line}\n"
                                  "  expected: \"${expected_line}\"\n  received: \"${received_line}\"")
     endif()
-    message(FATAL_ERROR "The calls of ${PROGRAM} differ from ${GOLDEN} ${difference}\n"
-                        "A change to the classes' calls remakes the golden trace with"
+    message(FATAL_ERROR "The run of ${PROGRAM} differs from ${GOLDEN} ${difference}\n"
+                        "A change to the classes' calls or texts remakes the golden record with"
                         " `cmake --build --preset trace --target update-call-trace` (HACKING.md).")
 endif()

@@ -140,8 +140,8 @@ TEST(TimeoutMultiplierTest, StretchesEveryGuardByAWholeNumberFromOneToAThousand)
     EXPECT_EQ(timeoutMultiplier("1000"), 1000);
 }
 
-// The refusals of cmake/TimeoutMultiplier.cmake, with its message: the WholeTranscriptRefuses
-// ctest tests hold that side to the same values.
+// The refusals of cmake/TimeoutMultiplier.cmake, with its message: the ctest test
+// TimeoutMultiplier.RefusedValuesLeaveTheCacheAsItWas holds that side to the same values.
 TEST(TimeoutMultiplierTest, RefusesWhatTheConfigureStepRefusesWithItsMessage) {
     for (const char* bad : {"0", "01", "1001", "2x", "-2", "1.5", " 3", "ten", "99999999999"}) {
         try {

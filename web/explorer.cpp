@@ -1,9 +1,8 @@
 // What the explorer's page asks of the companion's classes, through embind. It adds nothing to
-// them: it places real orders, whole or a call at a time, and reads each object's class from its
-// RTTI and its text from itself. The classic program cannot answer the same questions: its
-// ingredients all derive from std::string, with no virtual function, so RTTI cannot tell them
-// apart. The page's step mode plays the classic program's recorded calls, and names their objects
-// by the classes that the companion's objects of the same order report here.
+// them: it places real orders and reads each object's class from its RTTI and its text from
+// itself. The classic program cannot answer the same questions: its ingredients all derive from
+// std::string, with no virtual function, so RTTI cannot tell them apart. The page's step mode
+// needs none of this: it plays the classic program's recorded run alone.
 #include "modern/ingredients/CaliforniaPizzaIngredientFactory.h"
 #include "modern/ingredients/Cheese.h"
 #include "modern/ingredients/ChicagoPizzaIngredientFactory.h"
@@ -36,7 +35,6 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
-#include <utility>
 
 using emscripten::val;
 
@@ -192,55 +190,9 @@ val order(std::size_t regionIndex, const std::string& keyword) {
     return report;
 }
 
-// One order of keyword at the shop of regions[regionIndex], a call at a time, as the page steps
-// through the call trace: the calls that the companion's classes offer (the shop's makePizza, then
-// the pizza's prepare, bake, cut, box and describe) run on the order's own objects when the page
-// reaches them, each with standard output captured, so that each step shows what its call printed.
-class OrderCallByCall {
-public:
-    OrderCallByCall(std::size_t regionIndex, std::string keyword)
-        : shop(regions.at(regionIndex).open()), keyword(std::move(keyword)) {}
-
-    // Runs the call named method now, and reports what it printed, and for describe what it
-    // returned; or null for any other call (one that these make inside themselves, such as a
-    // constructor), and for a call on the pizza before makePizza has made one.
-    val call(const std::string& method) {
-        const StandardOutputCapture capture;
-        val report = val::object();
-        const auto onThePizza = [this, &method](const char* name) {
-            return pizza != nullptr && method == name;
-        };
-        if (method == "makePizza") {
-            pizza = shop->makePizza(keyword);
-        } else if (onThePizza("prepare")) {
-            pizza->prepare();
-        } else if (onThePizza("bake")) {
-            pizza->bake();
-        } else if (onThePizza("cut")) {
-            pizza->cut();
-        } else if (onThePizza("box")) {
-            pizza->box();
-        } else if (onThePizza("describe")) {
-            report.set("returned", pizza->describe());
-        } else {
-            return val::null();
-        }
-        report.set("printed", capture.text());
-        return report;
-    }
-
-private:
-    std::unique_ptr<modern::PizzaShop> shop;
-    std::string keyword;
-    std::unique_ptr<modern::Pizza> pizza;
-};
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(pizza_party_explorer) {
     emscripten::function("patterns", &patterns);
     emscripten::function("order", &order);
-    emscripten::class_<OrderCallByCall>("OrderCallByCall")
-        .constructor<std::size_t, std::string>()
-        .function("call", &OrderCallByCall::call);
 }

@@ -118,18 +118,31 @@ function svgElement(tag, attributes, text) {
 
 const picture = document.getElementById('picture');
 
+// A class's stereotype: its roles in the roles table, or, for a kind of ingredient that only the
+// companion has, the role of the classic program's std::string, which stands for every kind there.
+function stereotypeOf(name, patterns) {
+    const role = roles.get(shortName(name)) ??
+                 (patterns.ingredientKinds.includes(name) ? roles.get('std::string') : undefined);
+    if (role === undefined) {
+        return '';
+    }
+    return `«${[role.factoryMethod, role.abstractFactory].filter(played => played !== null).join(', ')}»`;
+}
+
 // The two patterns, drawn from the classes the explorer module names: each pattern's base, the
-// regions' classes that derive from it, and below them what those create. The drawing is as wide
-// as the figure, at the size of the page's text, so that a phone shows the same picture, taller:
-// classes derived from a base that do not fit on one line go under it as a tree, and any other
-// row goes on over as many lines as it needs.
-function drawPicture(patterns) {
-    const boxHeight = 24;
+// regions' classes that derive from it, and below them what those create, each kind of ingredient
+// with the classes of that kind (concreteOf: each kind's, as the regions' orders made them); every
+// box with its role. The drawing is as wide as the figure, at the size of the page's text, so that
+// a phone shows the same picture, taller: classes derived from a base that do not fit on one line
+// go under it as a tree, and any other row goes on over as many lines as it needs.
+function drawPicture(patterns, concreteOf) {
+    const boxHeight = 36;
     const gap = 10;
     const characterWidth = 7.3;
-    const boxWidth = name => shortName(name).length * characterWidth + 16;
-    const allClasses = [patterns.shopBase, patterns.ingredientFactoryBase, patterns.pizzaKinds,
-                        patterns.ingredientKinds,
+    const boxWidth = name => Math.max(shortName(name).length * characterWidth,
+                                      stereotypeOf(name, patterns).length * characterWidth * 0.85) + 16;
+    const allClasses = [patterns.shopBase, patterns.ingredientFactoryBase, patterns.pizzaBase,
+                        patterns.pizzaKinds, patterns.ingredientKinds, [...concreteOf.values()],
                         patterns.regions.map(region => [region.shopClass, region.ingredientFactoryClass])]
                            .flat(2);
     const width = Math.max(picture.clientWidth, ...allClasses.map(boxWidth));
@@ -138,12 +151,14 @@ function drawPicture(patterns) {
         {classes: [patterns.shopBase], base: true},
         {classes: patterns.regions.map(region => region.shopClass), inherits: true},
         {caption: 'makePizza creates one of'},
-        {classes: patterns.pizzaKinds},
+        {classes: [patterns.pizzaBase], base: true},
+        {classes: patterns.pizzaKinds, inherits: true},
         {title: 'Abstract Factory'},
         {classes: [patterns.ingredientFactoryBase], base: true},
         {classes: patterns.regions.map(region => region.ingredientFactoryClass), inherits: true},
         {caption: 'each makes one of each kind'},
-        {classes: patterns.ingredientKinds},
+        ...patterns.ingredientKinds.flatMap(kind => [{classes: [kind], base: true},
+                                                     {classes: concreteOf.get(kind) ?? [], inherits: true}]),
     ];
     const svg = svgElement('svg', {role: 'img', 'aria-label': 'The two patterns'});
     // A hollow triangle at the base's end of each line: "derives from", as class diagrams draw it.
@@ -158,7 +173,9 @@ function drawPicture(patterns) {
     const drawBox = (name, x, y, base) => {
         const box = svgElement('g', {'data-class': name, class: base ? 'base' : ''});
         box.append(svgElement('rect', {x, y, width: boxWidth(name), height: boxHeight, rx: 3}),
-                   svgElement('text', {x: x + boxWidth(name) / 2, y: y + 16}, shortName(name)));
+                   svgElement('text', {x: x + boxWidth(name) / 2, y: y + 14, class: 'stereotype'},
+                              stereotypeOf(name, patterns)),
+                   svgElement('text', {x: x + boxWidth(name) / 2, y: y + 29}, shortName(name)));
         svg.append(box);
     };
     const derivesFrom = (x1, y1, x2, y2) =>
@@ -236,24 +253,32 @@ function markPicture() {
     for (const box of picture.querySelectorAll('g[data-class]')) {
         const name = box.dataset.class;
         box.classList.toggle('current', pictureMarks.order.has(name));
-        box.classList.toggle('callee', pictureMarks.callee === name);
-        box.classList.toggle('caller', pictureMarks.caller === name && pictureMarks.callee !== name);
+        // The step mode names the classic program's classes: the companion's without "modern::".
+        box.classList.toggle('callee', pictureMarks.callee === shortName(name));
+        box.classList.toggle('caller', pictureMarks.caller === shortName(name) &&
+                                       pictureMarks.callee !== shortName(name));
     }
 }
 
-function noPizzaReason(keyword) {
+// Why an order gave no pizza: a keyword of the visit that this shop's menu lacks, or a keyword that
+// is none of the visit's.
+function noPizzaReason(keyword, regionName) {
+    if (keywords.includes(keyword)) {
+        return `${regionName}'s shop makes no ${keyword} pizza: its makePizza gives none for ` +
+               `${JSON.stringify(keyword)}, so orderPizza returns no pizza.`;
+    }
     const known = keywords.map(kind => JSON.stringify(kind)).join(', ');
     return `Keywords match exactly, letter for letter: makePizza compares the keyword with ${known},` +
            ` and ${JSON.stringify(keyword)} is none of them, so orderPizza returns no pizza.`;
 }
 
-function showOrder(order, keyword) {
+function showOrder(order, keyword, regionName) {
     document.getElementById('shop-class').replaceChildren(...nameParts(order.shopClass));
     document.getElementById('factory-class').replaceChildren(...nameParts(order.ingredientFactoryClass));
     document.getElementById('pizza-class').replaceChildren(...nameParts(order.pizzaClass ?? 'no pizza'));
     const noPizza = document.getElementById('no-pizza');
     noPizza.hidden = order.pizzaClass !== null;
-    noPizza.textContent = order.pizzaClass === null ? noPizzaReason(keyword) : '';
+    noPizza.textContent = order.pizzaClass === null ? noPizzaReason(keyword, regionName) : '';
     document.querySelector('#ingredients tbody').replaceChildren(
         ...order.ingredients.map(ingredient => element('tr', {},
             element('td', {}, code(ingredient.className)),
@@ -320,42 +345,69 @@ function showFamilies(orders) {
                                                  `${shopsByClass.get(made).length === 1 ? 'makes' : 'make'} ${made}`).join('; ')}.`;
 }
 
-// The golden call trace of the classic program, as the build embeds it: uftrace's replay of the
-// whole run, one call a line, where a call that makes calls opens a block that a comment closes.
-// Its calls as a tree: each with its name, its caller and the calls it made.
-function readCallTrace(text) {
-    const run = {name: null, calls: []};
+// The golden call record of the classic program, as the build embeds it (tests/CallTrace.cmake
+// writes it): one call a line inside its caller's braces, "NAME(ARGUMENTS)", "= RETURNED", and the
+// source line in a comment; "std::operator<<" lines are the texts the call writes.
+// Its calls as a tree: each with its name, arguments, return, source line, the calls it made and
+// what it wrote itself.
+function readCallRecord(text) {
+    const run = {name: null, calls: [], writes: []};
     const open = [run];
-    for (const line of text.split('\n')) {
-        const call = /^ *(\S.*)\(\)( \{|;)$/.exec(line);
-        const end = /^ *\} \/\* (.+) \*\/$/.exec(line);
-        if (call !== null) {
-            const made = {name: callName(call[1]), caller: open.at(-1), calls: []};
+    const callLine = /^((?:\(anonymous namespace\)::)?[^(]+)\((.*)\)(?: = (.*))?( \{|;)(?: \/\* (.+):(\d+) \*\/)?$/;
+    const endLine = /^\}(?: = (.*);)? \/\* (.+) \*\/$/;
+    text.split('\n').forEach((line, index) => {
+        const trimmed = line.trim();
+        const call = callLine.exec(trimmed);
+        const end = endLine.exec(trimmed);
+        if (trimmed === '' || trimmed.startsWith('#')) {
+            return;
+        }
+        if (end !== null && open.length > 1 && end[2] === open.at(-1).name) {
+            open.pop().returned = end[1] ?? null;
+        } else if (call !== null && call[1] === 'std::operator<<') {
+            open.at(-1).writes.push(recordedText(call[2]));
+        } else if (call !== null && call[1] === 'std::ostream::operator<<') {
+            open.at(-1).writes.push(call[2] === 'std::endl' ? '\n' : '');
+        } else if (call !== null) {
+            const made = {name: call[1], args: recordedArguments(call[2]), returned: call[3] ?? null,
+                          source: call[5] === undefined ? null : {path: call[5], line: Number(call[6])},
+                          caller: open.at(-1), calls: [], writes: [], recordLine: index + 1};
             open.at(-1).calls.push(made);
-            if (call[2] === ' {') {
+            if (call[4] === ' {') {
                 open.push(made);
             }
-        } else if (end !== null && open.length > 1 && callName(end[1]) === open.at(-1).name) {
-            open.pop();
-        } else if (line.trim() !== '') {
-            throw new Error(`The call trace's line ${JSON.stringify(line)} is neither a call nor an end`);
+        } else {
+            throw new Error(`The call record's line ${index + 1} is neither a call nor an end: ${trimmed}`);
         }
-    }
+    });
     if (open.length > 1) {
-        throw new Error(`The call trace ends inside ${open.at(-1).name}`);
+        throw new Error(`The call record ends inside ${open.at(-1).name}`);
     }
     return run;
 }
 
-// A function's name as C++ spells it: the trace marks a function that returns a std::string of the
-// C++11 ABI with "::cxx11" at its end, and names the unnamed namespace _GLOBAL__N_1.
-function callName(traced) {
-    return traced.replace(/::cxx11$/, '').replace(/\b_GLOBAL__N_\d+\b/g, '(anonymous namespace)');
+// A text as uftrace quotes it: "..." for a char*, "..."s for a std::string, a newline as \n.
+function recordedText(quoted) {
+    return quoted.replace(/^"/, '').replace(/"s?$/, '').replace(/\\n/g, '\n');
 }
 
-// Where a member function's name ends its class: "Pizza" for "Pizza::bake".
+// The arguments of a call: each an object ("#3 CheesePizza") or a text, split at the commas
+// between them.
+function recordedArguments(text) {
+    return Array.from(text.matchAll(/#\d+(?: [A-Za-z_]\w*)?|"(?:[^"\\]|\\.)*"s?|[^,\s][^,]*/g), ([argument]) => argument);
+}
+
+// An object of the record: "#3 CheesePizza" as its number and class (null where the record names
+// none: an array of std::string that no constructor of the program made).
+function objectOf(argument) {
+    const match = /^#(\d+)(?: (\w+))?$/.exec(argument ?? '');
+    return match === null ? null : {number: Number(match[1]), className: match[2] ?? null};
+}
+
 const qualifierOf = name => name.includes('::') ? name.slice(0, name.lastIndexOf('::')) : '';
 const functionOf = name => name.includes('::') ? name.slice(name.lastIndexOf('::') + 2) : name;
+const isConstructor = name => functionOf(name) === functionOf(qualifierOf(name));
+const isDestructor = name => functionOf(name) === `~${functionOf(qualifierOf(name))}`;
 
 function* everyCall(calls) {
     for (const call of calls) {
@@ -364,91 +416,260 @@ function* everyCall(calls) {
     }
 }
 
-// The calls of one order in the run, found by its objects' classes: the call (orderPizza) whose
-// call on the shop (makePizza) constructs a pizza of the order's class, then what its own caller
-// does with the pizza before its next order (describe). Empty when the run made no such order.
-function tracedOrder(run, shopClass, pizzaClass) {
-    const shop = shortName(shopClass);
-    const pizza = shortName(pizzaClass);
-    for (const call of everyCall(run.calls)) {
-        const makesThePizza = call.calls.some(made => qualifierOf(made.name) === shop &&
-                                                      made.calls.some(inner => inner.name === `${pizza}::${pizza}`));
-        if (makesThePizza) {
-            const siblings = call.caller.calls;
-            const next = siblings.findIndex((sibling, index) => index > siblings.indexOf(call) &&
-                                                                 sibling.name === call.name);
-            return siblings.slice(siblings.indexOf(call), next === -1 ? undefined : next);
+// The classic sources, embedded by the build: each file's text by its path from the root.
+const sources = new Map(Array.from(document.querySelectorAll('script[data-source]'),
+                                   script => [script.dataset.source, script.textContent]));
+
+// The roles table (tests/pizza_party_roles.tsv): each class's role in Factory Method and in
+// Abstract Factory, null for none.
+const roles = new Map();
+for (const line of document.getElementById('roles').textContent.split('\n')) {
+    if (line.trim() !== '' && !line.startsWith('#')) {
+        const [className, factoryMethod, abstractFactory] = line.split('\t');
+        const role = value => value === '-' ? null : value;
+        roles.set(className, {factoryMethod: role(factoryMethod), abstractFactory: role(abstractFactory)});
+    }
+}
+
+// The class that plays a role: classOfRole('abstractFactory', 'AbstractFactory').
+const classOfRole = (pattern, role) => [...roles].find(([, played]) => played[pattern] === role)?.[0] ?? role;
+
+// "ConcreteCreator", "ConcreteProduct and Client": a class's roles, as the table names them.
+function roleNames(className) {
+    const role = roles.get(className);
+    if (role === undefined) {
+        return '';
+    }
+    const named = [];
+    if (role.factoryMethod !== null) {
+        named.push(`${role.factoryMethod} (Factory Method)`);
+    }
+    if (role.abstractFactory !== null) {
+        named.push(`${role.abstractFactory} (Abstract Factory)`);
+    }
+    return named.join(', ');
+}
+
+// The header that declares a class: the file CLASS.h in any of the sources' folders.
+const headerOf = className => [...sources.keys()].find(path => path.endsWith(`/${className}.h`)) ?? null;
+
+// Whether the code declares a member function static, in its class's header: the record cannot
+// tell (uftrace reads a static function's first register as if it were `this`).
+function isStatic(name) {
+    const header = headerOf(qualifierOf(name));
+    return header !== null &&
+           new RegExp(`^\\s*static\\b[^;]*\\b${functionOf(name)}\\(`, 'm').test(sources.get(header));
+}
+
+// A function's lines in its file: from its recorded line to the brace that closes its body.
+function functionLines(source) {
+    const lines = (sources.get(source.path) ?? '').split('\n');
+    let depth = 0;
+    let opened = false;
+    for (let at = source.line - 1; at < lines.length; at++) {
+        for (const character of lines[at]) {
+            depth += character === '{' ? 1 : character === '}' ? -1 : 0;
+            opened ||= character === '{';
+        }
+        if (opened && depth === 0) {
+            return {first: source.line, lines: lines.slice(source.line - 1, at + 1)};
         }
     }
-    return [];
+    return {first: source.line, lines: lines.slice(source.line - 1, source.line)};
 }
 
-// The objects of an order, each with the classes whose member functions run on it.
-function orderObjects(patterns, order) {
-    const object = (role, className, picturedAs, ...bases) =>
-        ({role, className, picturedAs, names: new Set([className, ...bases].map(shortName))});
-    return [
-        object('the shop', order.shopClass, order.shopClass, patterns.shopBase),
-        object('the ingredient factory', order.ingredientFactoryClass, order.ingredientFactoryClass,
-               patterns.ingredientFactoryBase),
-        object('the pizza', order.pizzaClass, order.pizzaClass, patterns.pizzaBase),
-        ...order.ingredients.map(ingredient =>
-            object(`the ${shortName(ingredient.kind).toLowerCase()}`, ingredient.className,
-                   ingredient.kind, ingredient.kind, patterns.ingredientBase)),
-    ];
-}
-
-// Each call of the order, caller first, with the object it ran on (none for a free function), and
-// what it printed and returned when the companion's order made the same call, where the companion
-// has it: the calls inside those (a constructor, an ingredient's making) are the companion's own.
-function orderSteps(explorer, patterns, regionIndex, keyword, order) {
-    if (order.pizzaClass === null) {
-        return [];
+// The record's orders: each from a call of orderPizza to the calls its caller makes before its
+// next one (describe), with the shop it ran on and its keyword.
+function recordedOrders(run) {
+    const orders = [];
+    for (const call of everyCall(run.calls)) {
+        if (functionOf(call.name) === 'orderPizza') {
+            const siblings = call.caller.calls;
+            const from = siblings.indexOf(call);
+            const next = siblings.findIndex((sibling, index) => index > from && sibling.name === call.name);
+            orders.push({shop: objectOf(call.args[0]), keyword: recordedText(call.args[1] ?? ''),
+                         calls: siblings.slice(from, next === -1 ? undefined : next)});
+        }
     }
-    const objects = orderObjects(patterns, order);
+    return orders;
+}
+
+const callRecord = readCallRecord(document.getElementById('call-record').textContent);
+const runOrders = recordedOrders(callRecord);
+
+// Every object of the run by its number, with the step-independent facts: its class, the call
+// that made it (its outermost constructor, or the call that returned it first), and the call that
+// destroyed it, if any.
+const runObjects = new Map();
+for (const call of everyCall(callRecord.calls)) {
+    for (const argument of [...call.args, call.returned]) {
+        const object = objectOf(argument);
+        if (object !== null && !runObjects.has(object.number)) {
+            runObjects.set(object.number, {...object, madeBy: call, destroyedBy: null});
+        }
+    }
+    if (isDestructor(call.name)) {
+        const object = objectOf(call.args[0]);
+        if (object !== null && runObjects.get(object.number).destroyedBy === null) {
+            runObjects.get(object.number).destroyedBy = call;
+        }
+    }
+}
+
+// Each call of an order, caller first, with what the step mode shows of it.
+function orderSteps(recorded) {
     const steps = [];
     const stepOf = new Map();
-    const orderCalls = new explorer.OrderCallByCall(regionIndex, keyword);
-    try {
-        for (const call of everyCall(tracedOrder(callTrace, order.shopClass, order.pizzaClass))) {
-            const callerStep = stepOf.get(call.caller) ?? null;
-            const step = {
-                call,
-                callerStep,
-                object: objects.find(candidate => candidate.names.has(qualifierOf(call.name))) ?? null,
-                ran: orderCalls.call(functionOf(call.name)),
-            };
-            stepOf.set(call, step);
-            steps.push(step);
-        }
-    } finally {
-        orderCalls.delete();
+    for (const call of everyCall(recorded.calls)) {
+        const callerStep = stepOf.get(call.caller) ?? null;
+        const staticFunction = isStatic(call.name);
+        const object = staticFunction ? null : objectOf(call.args[0]);
+        const step = {call, callerStep, depth: callerStep === null ? 0 : callerStep.depth + 1, object,
+                      staticFunction,
+                      arguments: staticFunction || object === null ? call.args : call.args.slice(1),
+                      printed: call.writes.join(''),
+                      printedWithin: [...everyCall(call.calls)].flatMap(inner => inner.writes).join('')};
+        stepOf.set(call, step);
+        steps.push(step);
     }
     return steps;
 }
 
-const callTrace = readCallTrace(document.getElementById('call-trace').textContent);
+const objectLabel = object => object.className === null ? `#${object.number}` : `#${object.number} ${object.className}`;
+
+// What a call runs on: "#3 CheesePizza", "the Pizza part of #3 CheesePizza" for a base's
+// constructor, nothing for a static or free function.
+function objectText(step) {
+    if (step.staticFunction) {
+        return 'no object: a static function';
+    }
+    if (step.object === null) {
+        return 'no object: a free function';
+    }
+    const className = qualifierOf(step.call.name);
+    if (isConstructor(step.call.name) && className !== step.object.className) {
+        return `the ${className} part of ${objectLabel(step.object)}`;
+    }
+    return objectLabel(step.object);
+}
+
+function argumentText(argument) {
+    return objectOf(argument) === null ? argument : objectLabel(objectOf(argument));
+}
+
+// The call's role in the two patterns, in one line, from the classes' roles in the table.
+function callRole(step) {
+    const name = step.call.name;
+    const className = qualifierOf(name);
+    const role = roles.get(className) ?? {factoryMethod: null, abstractFactory: null};
+    const objectRole = roles.get(step.object?.className) ?? role;
+    const made = objectOf(step.call.returned);
+    if (functionOf(name) === 'makePizza') {
+        return `Factory Method: the factory method, where the ConcreteCreator ${className} chooses the ` +
+               `ConcreteProduct${made === null ? '' : ` (here ${made.className})`} and makes it.`;
+    }
+    if (functionOf(name) === 'orderPizza') {
+        return `Factory Method: the Creator ${className}'s fixed steps (a Template Method): ` +
+               'makePizza, then prepare, bake, cut and box, the same in every shop.';
+    }
+    if (isConstructor(name) && className !== step.object?.className && step.object !== null) {
+        return `Its base ${className} (${roleNames(className)}) is made first: for now the object is only a ${className}.`;
+    }
+    if (isConstructor(name) && role.abstractFactory === 'ConcreteFactory') {
+        return `Abstract Factory: a ConcreteFactory is made, a new one for this pizza.`;
+    }
+    if (isConstructor(name) && role.factoryMethod === 'ConcreteProduct') {
+        return `Factory Method: the ConcreteProduct ${className} is made; as Abstract Factory's Client, ` +
+               `it keeps the factory ${step.arguments.map(argumentText).join(', ')} that it receives.`;
+    }
+    if (isConstructor(name) && role.abstractFactory === 'ConcreteProduct') {
+        return `Abstract Factory: a ConcreteProduct, ${className}, is made by the ConcreteFactory.`;
+    }
+    if (role.abstractFactory === 'ConcreteFactory') {
+        return `Abstract Factory: an AbstractFactory operation (${classOfRole('abstractFactory', 'AbstractFactory')}::` +
+               `${functionOf(name)}), answered by the ConcreteFactory ${className}.`;
+    }
+    if (functionOf(name) === 'prepare' && objectRole.abstractFactory === 'Client') {
+        return 'Abstract Factory: the Client asks the factory it received for each ingredient.';
+    }
+    if (isDestructor(name)) {
+        return `A temporary ends, with ${step.callerStep?.call.name ?? 'its caller'}, which copied it into what it returns.`;
+    }
+    if (step.staticFunction) {
+        return `A static function of ${className}, ${roleNames(className)}: it runs on no object.`;
+    }
+    const whose = roleNames(step.object?.className ?? className);
+    return `A step of ${step.object === null ? className : objectLabel(step.object)}${whose === '' ? '' : `, ${whose}`}.`;
+}
+
+// The field of a pizza that keeps what a call of its returned: "crust" where the calling function's
+// code says "crust = ingredientFactory->makeCrust();".
+function fieldKeeping(step) {
+    if (step.callerStep === null || step.callerStep.call.source === null) {
+        return null;
+    }
+    const {lines} = functionLines(step.callerStep.call.source);
+    const match = new RegExp(`(\\w+) = \\w+->${functionOf(step.call.name)}\\(`).exec(lines.join('\n'));
+    return match?.[1] ?? null;
+}
+
+// The order's objects alive after the step at `current`: each with its class, its roles, and what
+// it holds. The shop was made before the order; a temporary is gone once its destructor ran.
+function objectsAlive(steps, current, shop) {
+    const done = new Set(steps.slice(0, current + 1).map(step => step.call));
+    const alive = new Map([[shop.number, {...runObjects.get(shop.number), holds: []}]]);
+    for (const step of steps.slice(0, current + 1)) {
+        for (const argument of [...step.call.args, step.call.returned]) {
+            const object = objectOf(argument);
+            const known = object === null ? null : runObjects.get(object.number);
+            if (known !== null && done.has(known.madeBy) && !alive.has(object.number) &&
+                (known.destroyedBy === null || !done.has(known.destroyedBy))) {
+                alive.set(object.number, {...known, holds: []});
+            }
+        }
+        if (isDestructor(step.call.name)) {
+            alive.delete(objectOf(step.call.args[0])?.number);
+        }
+        const made = objectOf(step.call.returned);
+        const keeper = step.callerStep?.object;
+        if (isConstructor(step.call.name) && roles.get(step.object?.className)?.factoryMethod === 'ConcreteProduct' &&
+            step.object.className === qualifierOf(step.call.name)) {
+            for (const argument of step.arguments) {
+                if (objectOf(argument) !== null) {
+                    alive.get(step.object.number)?.holds.push({field: 'ingredientFactory', object: objectOf(argument)});
+                }
+            }
+        }
+        if (made !== null && keeper && alive.has(keeper.number) && fieldKeeping(step) !== null) {
+            alive.get(keeper.number).holds.push({field: fieldKeeping(step), object: made});
+        }
+    }
+    return [...alive.values()];
+}
+
+// How many objects of the earlier orders are alive when this order starts: nothing is released.
+function earlierObjects(recorded, shop) {
+    const first = recorded.calls[0];
+    let count = 0;
+    for (const object of runObjects.values()) {
+        const before = object.madeBy.recordLine < first.recordLine;
+        const ended = object.destroyedBy !== null && object.destroyedBy.recordLine < first.recordLine;
+        if (before && !ended && object.number !== shop.number) {
+            count++;
+        }
+    }
+    return count;
+}
+
 const stepButton = document.getElementById('step');
+const previousButton = document.getElementById('step-previous');
 const restartButton = document.getElementById('step-restart');
 const stepStatus = document.getElementById('step-status');
-const sequenceBox = document.getElementById('call-sequence-box');
+const stepPosition = document.getElementById('step-position');
+const stage = document.getElementById('stage');
 
 // The order being stepped through, and the index of its current call: -1 before the first.
-const stepping = {label: '', steps: [], current: -1};
-
-// What a call ran on: "the shop (NYPizzaShop)", with its object's own class.
-function objectText(step) {
-    return step.object === null ? 'no object (a free function)'
-                                : `${step.object.role} (${shortName(step.object.className)})`;
-}
-
-const callText = step => `${step.call.name} on ${objectText(step)}`;
-
-function callerText(step) {
-    return step.callerStep === null ? step.call.caller.name : callText(step.callerStep);
-}
-
-const printedBy = step => step.ran?.printed ?? '';
+const stepping = {label: '', recorded: null, steps: [], current: -1};
 
 // The order's calls as nested lists, each call in the list of its caller's calls.
 function drawSequence() {
@@ -457,17 +678,9 @@ function drawSequence() {
     stepping.steps.forEach((step, index) => {
         const line = element('div', {className: 'call-line'}, code(step.call.name), ' ',
                              element('span', {className: 'object'}, `on ${objectText(step)}`));
-        const printed = printedBy(step);
-        if (printed !== '') {
-            line.append(element('pre', {className: 'printed'}, printed));
-        }
-        if (step.ran?.returned !== undefined) {
-            line.append(element('pre', {className: 'printed'}, `returns: ${step.ran.returned}`));
-        }
         const item = element('li', {}, line);
         item.dataset.step = index;
-        const list = step.callerStep === null ? top : listOf.get(step.callerStep);
-        list.append(item);
+        (step.callerStep === null ? top : listOf.get(step.callerStep)).append(item);
         const calls = element('ol');
         item.append(calls);
         listOf.set(step, calls);
@@ -476,6 +689,71 @@ function drawSequence() {
         empty.remove();
     }
     document.getElementById('call-sequence').replaceWith(top);
+}
+
+// The code pane: the function's own lines with its recorded line marked, or, for a function with
+// no line of its own (a constructor that the compiler wrote), its class's header and why.
+function showCode(step) {
+    const caption = document.getElementById('code-caption');
+    const pane = document.getElementById('code-lines');
+    if (step === undefined) {
+        caption.textContent = 'The code of each call shows here.';
+        pane.replaceChildren();
+        return;
+    }
+    const source = step.call.source;
+    let first = 1;
+    let lines = [];
+    let marked = null;
+    if (source !== null) {
+        ({first, lines} = functionLines(source));
+        marked = source.line;
+        caption.replaceChildren(code(`${source.path}:${source.line}`),
+                                step.staticFunction ? ', a static function: it runs on no object' : '');
+    } else {
+        const header = headerOf(qualifierOf(step.call.name));
+        lines = header === null ? [] : sources.get(header).trimEnd().split('\n');
+        caption.replaceChildren(`${step.call.name} has no line of its own: the compiler wrote it. `,
+                                ...(header === null ? [] : ['Its class, in ', code(header), ':']));
+    }
+    pane.replaceChildren(...lines.map((text, index) => {
+        const number = first + index;
+        const line = element('span', {className: number === marked ? 'code-line recorded' : 'code-line'},
+                             element('span', {className: 'line-number', ariaHidden: 'true'}, String(number)),
+                             text === '' ? ' ' : text);
+        return line;
+    }));
+    const recordedLine = pane.querySelector('.recorded');
+    pane.scrollTop = recordedLine === null ? 0 : recordedLine.offsetTop - pane.offsetTop;
+}
+
+function showObjects(step) {
+    const list = document.getElementById('objects-list');
+    const earlier = document.getElementById('objects-earlier');
+    if (stepping.recorded === null) {
+        list.replaceChildren();
+        earlier.textContent = '';
+        return;
+    }
+    const shop = stepping.recorded.shop;
+    const alive = objectsAlive(stepping.steps, stepping.current, shop);
+    const callObject = step?.object?.number;
+    list.replaceChildren(...alive.map(object => {
+        const made = object.className === null
+            ? `made by ${object.madeBy.name}` : roleNames(object.className);
+        const item = element('li', {className: object.number === callObject ? 'object-card this-object' : 'object-card'},
+                             element('strong', {}, objectLabel(object)), ' ',
+                             element('span', {className: 'role'}, made));
+        item.dataset.object = object.number;
+        if (object.holds.length > 0) {
+            item.append(element('ul', {className: 'holds'}, ...object.holds.map(held =>
+                element('li', {}, `${held.field} → ${objectLabel(held.object)}`))));
+        }
+        return item;
+    }));
+    const count = earlierObjects(stepping.recorded, shop);
+    earlier.textContent = count === 0 ? 'No earlier order: this is the run\'s first.'
+                                      : `And ${count} objects of the earlier orders, still alive: the program releases nothing.`;
 }
 
 function showStep() {
@@ -488,74 +766,96 @@ function showStep() {
             item.removeAttribute('aria-current');
         }
     }
-    // The list scrolls in its own box, and the page not at all, so that the buttons stay put.
-    const currentLine = document.querySelector('#call-sequence [aria-current="step"] > .call-line');
-    if (currentLine === null) {
-        sequenceBox.scrollTop = 0;
-    } else {
-        const line = currentLine.getBoundingClientRect();
-        const box = sequenceBox.getBoundingClientRect();
-        if (line.top < box.top || line.bottom > box.bottom) {
-            sequenceBox.scrollTop += line.top - box.top - sequenceBox.clientHeight / 3;
-        }
-    }
-    const printed = step === undefined ? '' : printedBy(step);
-    document.getElementById('step-caller').textContent = step === undefined ? '' : callerText(step);
-    document.getElementById('step-callee').textContent = step === undefined ? '' : callText(step);
-    document.getElementById('step-printed').textContent = printed;
+    const field = (id, text) => {
+        document.getElementById(id).textContent = step === undefined ? '' : text;
+    };
+    field('step-caller', step === undefined ? '' :
+          step.callerStep === null ? step.call.caller.name : `${step.callerStep.call.name}, on ${objectText(step.callerStep)}`);
+    field('step-callee', step?.call.name);
+    field('step-object', step === undefined ? '' : objectText(step));
+    field('step-arguments', step === undefined ? '' :
+          step.arguments.length === 0 ? 'none' : step.arguments.map(argumentText).join(', '));
+    field('step-returned', step === undefined ? '' :
+          step.call.returned === null ? 'nothing' : argumentText(step.call.returned));
+    field('step-role', step === undefined ? '' : callRole(step));
+    field('step-printed', step?.printed);
+    document.getElementById('step-printed').hidden = step === undefined || step.printed === '';
+    const within = document.getElementById('step-printed-within');
+    within.hidden = step === undefined || step.printedWithin === '';
+    within.querySelector('pre').textContent = step?.printedWithin ?? '';
+    document.getElementById('step-printed-none').hidden = step === undefined || step.printed !== '';
+    showCode(step);
+    showObjects(step);
     if (steps.length === 0) {
+        stepPosition.textContent = '';
         stepStatus.textContent = `The recorded run made no ${label} order: there are no calls to step through.`;
     } else if (step === undefined) {
+        stepPosition.textContent = `The ${label} order: ${steps.length} calls`;
         stepStatus.textContent = `The ${label} order: ${steps.length} calls. Step goes to the first.`;
     } else {
-        const printedLines = printed === '' ? '' : ` It printed: ${printed.trim().split(/\s*\n\s*/).join(' ')}`;
+        stepPosition.textContent = `The ${label} order: call ${current + 1} of ${steps.length}`;
+        const printedLines = step.printed === '' ? '' : ` It printed: ${step.printed.trim().split(/\s*\n\s*/).join(' ')}`;
         const last = current === steps.length - 1 ? ' That is the order\'s last call.' : '';
-        stepStatus.textContent = `Call ${current + 1} of ${steps.length}: ${callText(step)}, called by ` +
-                                 `${callerText(step)}.${printedLines}${last}`;
+        stepStatus.textContent = `Call ${current + 1} of ${steps.length}: ${step.call.name} on ${objectText(step)}.` +
+                                 `${printedLines}${last}`;
     }
-    pictureMarks.callee = step?.object?.picturedAs ?? null;
-    pictureMarks.caller = step?.callerStep?.object?.picturedAs ?? null;
+    pictureMarks.callee = step?.object?.className ?? null;
+    pictureMarks.caller = step?.callerStep?.object?.className ?? null;
     markPicture();
-    // A disabled button would leave the keyboard's focus nowhere: the other one takes it.
+    // A disabled button would leave the keyboard's focus nowhere: the nearest enabled one takes it.
     const atEnd = current === steps.length - 1;
     const atStart = current === -1;
-    if (document.activeElement === stepButton && atEnd) {
-        restartButton.disabled = false;
-        restartButton.focus();
-    } else if (document.activeElement === restartButton && atStart && steps.length > 0) {
-        stepButton.disabled = false;
-        stepButton.focus();
-    }
+    const focused = document.activeElement;
     stepButton.disabled = atEnd;
+    previousButton.disabled = atStart;
     restartButton.disabled = atStart;
+    if (focused?.disabled) {
+        (atEnd && !atStart ? previousButton : stepButton).focus();
+    }
+    // The current call, its code and its lines stay in view as the page grows or the call moves.
+    if (step !== undefined) {
+        const box = stage.getBoundingClientRect();
+        if (box.top < 0 || box.bottom > window.innerHeight) {
+            window.scrollBy(0, box.top);
+        }
+    }
 }
 
-function startStepping(label, steps) {
-    Object.assign(stepping, {label, steps, current: -1});
+function startStepping(label, recorded) {
+    Object.assign(stepping, {label, recorded, steps: recorded === null ? [] : orderSteps(recorded), current: -1});
     drawSequence();
     showStep();
 }
 
-stepButton.addEventListener('click', () => {
-    stepping.current = Math.min(stepping.current + 1, stepping.steps.length - 1);
+function moveTo(index) {
+    stepping.current = Math.max(-1, Math.min(index, stepping.steps.length - 1));
     showStep();
-});
-restartButton.addEventListener('click', () => {
-    stepping.current = -1;
-    showStep();
-});
+}
+
+stepButton.addEventListener('click', () => moveTo(stepping.current + 1));
+previousButton.addEventListener('click', () => moveTo(stepping.current - 1));
+restartButton.addEventListener('click', () => moveTo(-1));
 
 async function openExplorer() {
     const explorer = await PizzaExplorer();
     const patterns = explorer.patterns();
     patterns.regions.forEach((region, index) => shopSelect.add(new Option(region.name, index)));
-    drawPicture(patterns);
+    // The classes of each kind of ingredient, as every region's orders make them.
+    const concreteOf = new Map();
+    patterns.regions.forEach((region, index) => {
+        for (const keyword of keywords) {
+            for (const {kind, className} of explorer.order(index, keyword).ingredients) {
+                concreteOf.set(kind, [...new Set([...(concreteOf.get(kind) ?? []), className])]);
+            }
+        }
+    });
+    drawPicture(patterns, concreteOf);
     // The drawing fits the figure's width: a new width draws it anew.
     let drawnWidth = picture.clientWidth;
     new ResizeObserver(() => {
         if (picture.clientWidth !== drawnWidth) {
             drawnWidth = picture.clientWidth;
-            drawPicture(patterns);
+            drawPicture(patterns, concreteOf);
         }
     }).observe(picture);
     const placeOrder = () => {
@@ -565,10 +865,12 @@ async function openExplorer() {
         const orders = patterns.regions.map((region, index) =>
             ({region, order: explorer.order(index, keyword)}));
         const chosen = orders[regionIndex];
-        showOrder(chosen.order, keyword);
+        showOrder(chosen.order, keyword, chosen.region.name);
         showFamilies(orders);
+        const shopClass = shortName(chosen.region.shopClass);
         startStepping(`${chosen.region.name} ${JSON.stringify(keyword)}`,
-                      orderSteps(explorer, patterns, regionIndex, keyword, chosen.order));
+                      runOrders.find(recorded => recorded.shop.className === shopClass &&
+                                                 recorded.keyword === keyword) ?? null);
     };
     document.getElementById('order-form').addEventListener('submit', event => {
         event.preventDefault();

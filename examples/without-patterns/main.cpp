@@ -11,15 +11,19 @@ namespace {
 
 // Every order passes through here: the region picks the ingredients, and the kind picks which of
 // them go on the pizza and how it is described.
+// readme: orderPizza
 std::string orderPizza(const std::string& region, const std::string& kind) {
+    // readme: end
     std::string crust;
     std::string sauce;
     std::string cheese;
     std::string pepperoni;
     std::string clams;
     std::string veggies;
+    // readme: orderPizza
     if (region == "New York") {
         crust = "Thin Crust";
+        // readme: end: the rest of its ingredients, then the other regions'
         sauce = "Marinara Sauce";
         cheese = "Reggiano Cheese";
         pepperoni = "Thin Sliced Pepperoni";
@@ -39,17 +43,21 @@ std::string orderPizza(const std::string& region, const std::string& kind) {
         pepperoni = "Chopped Pepperoni";
         clams = "Calamari";
         veggies = "Mushrooms, Spinach, and Black Olives.";
+        // readme: orderPizza
     }
+    // readme: end: the step lines
 
     std::cout << "\tPreparing the " << kind << " pizza.\n";
     std::cout << "\tBake at 400 for 25 minutes." << std::endl;
     std::cout << "\tCuting the pizza into diagonal slices." << std::endl;
     std::cout << "\tPlacing pizza in official pizza store box." << std::endl;
 
+    // readme: orderPizza
     const std::string style = region + " Style ";
     if (kind == "cheese") {
         return style + "Cheese Pizza with " + crust + " and\n\t" + sauce + " topped with " + cheese;
     }
+    // readme: end: and every other kind
     if (kind == "clam") {
         return style + "Clam Pizza with " + crust + " and\n\t" + sauce + " topped with " + cheese +
                " and " + clams;

@@ -11,8 +11,12 @@
 
 namespace {
 
+// C++'s access, as a class diagram marks it; mermaid's "~", package, has none.
+const std::map<std::string, std::string> accessOf{
+    {"+", "public"}, {"#", "protected"}, {"-", "private"}};
+
 bool isVisibility(const std::string& mark) {
-    return mark.size() == 1 && std::string("+-#~").find(mark) != std::string::npos;
+    return accessOf.count(mark) != 0;
 }
 
 // A type as mermaid writes it, in typeSpelling: "&ast;" is "*", and "~T~" is "<T>".
@@ -51,6 +55,7 @@ struct DrawnMember {
     bool isOperation;
     bool isAbstract;
     std::string type;
+    std::string access;
 };
 
 std::string shownType(const std::string& spelt) {
@@ -87,6 +92,10 @@ std::optional<std::string> disagreement(const CodeIndex::Class& owner, const Dra
         return qualified += (drawn.isOperation ? " returns " : " has type ") +
                             shownType(declared.front()->type) + ", not " + shownType(drawn.type);
     }
+    if (std::none_of(declared.begin(), declared.end(),
+                     [&](const CodeIndex::Member* each) { return each->access == drawn.access; })) {
+        return qualified += " is " + declared.front()->access + ", not " + drawn.access;
+    }
     return std::nullopt;
 }
 
@@ -120,32 +129,97 @@ void checkBases(const Diagram& diagram, const MarkdownLine& line, const std::str
     }
 }
 
-// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and an
-// inheritance arrow's base is a direct base of each class that its other end stands for.
+// A base that a realization arrow draws has no operation with a body.
+void checkInterface(const Diagram& diagram, const MarkdownLine& line, const std::string& base) {
+    const CodeIndex::Class* interface = diagram.code.classIn(diagram.scope, base);
+    const std::vector<CodeIndex::Member> none;
+    for (const CodeIndex::Member& member : interface == nullptr ? none : interface->members) {
+        // Not a constructor's or a destructor's, which have no type.
+        if (member.isFunction && !member.isPure && !member.type.empty()) {
+            diagram.fail(line.number, base + " is no interface, as " + member.name +
+                                          " is not pure virtual: draw its subclasses with <|--");
+            return;
+        }
+    }
+}
+
+// A relation's two ends, each as the classes it stands for.
+struct Ends {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+};
+
+// The code of each class at the using end names a class of the other.
+void checkUses(const Diagram& diagram, const MarkdownLine& line, const Ends& ends, bool firstUses) {
+    const std::vector<std::string>& used = firstUses ? ends.second : ends.first;
+    for (const std::string& user : firstUses ? ends.first : ends.second) {
+        const CodeIndex::Class* userClass = diagram.code.classIn(diagram.scope, user);
+        const std::set<std::string> names =
+            userClass == nullptr ? std::set<std::string>{} : diagram.code.namesUsedBy(*userClass);
+        if (userClass != nullptr && !used.empty() &&
+            std::none_of(used.begin(), used.end(), [&](const std::string& each) {
+                return names.count(lastComponent(each)) != 0;
+            })) {
+            diagram.fail(line.number, user + "'s code names none of " + joined(used, ", ") +
+                                          ", which the relation says it uses or holds");
+        }
+    }
+}
+
+// What an arrow says of its ends: an inheritance arrow's base is a direct base of each class at
+// its other end, and a dotted one's an interface; an arrow's tail uses its head, and a diamond's
+// end holds the other.
+void checkArrow(const Diagram& diagram, const MarkdownLine& line, const std::string& mark,
+                const Ends& ends) {
+    const bool basesLeft = mark == "<|--" || mark == "<|..";
+    if (basesLeft || mark == "--|>" || mark == "..|>") {
+        const std::vector<std::string>& bases = basesLeft ? ends.first : ends.second;
+        for (const std::string& derived : basesLeft ? ends.second : ends.first) {
+            checkBases(diagram, line, derived, bases);
+        }
+        for (const std::string& base :
+             mark.find("..") != std::string::npos ? bases : std::vector<std::string>{}) {
+            checkInterface(diagram, line, base);
+        }
+        return;
+    }
+    static const std::set<std::string> firstUses{"-->", "..>", "*--", "o--"};
+    static const std::set<std::string> secondUses{"<--", "<..", "--*", "--o"};
+    if (firstUses.count(mark) != 0 || secondUses.count(mark) != 0) {
+        checkUses(diagram, line, ends, firstUses.count(mark) != 0);
+    }
+}
+
+// A stereotype, "<<Role>>", in a box: a role of each class the box stands for.
+void checkStereotype(const Diagram& diagram, const MarkdownLine& line,
+                     const std::vector<std::string>& classNames, const std::string& text) {
+    for (const std::string& className : classNames) {
+        if (const std::optional<std::string> refused =
+                roleRefused(diagram.roles, className, text.substr(2, text.size() - 4))) {
+            diagram.fail(line.number, *refused);
+        }
+    }
+}
+
+// "A ARROW B", maybe with ": label". Both ends are boxes or classes of the diagram's code, and
+// the arrow says what checkArrow holds of them.
 void checkRelation(const Diagram& diagram, const MarkdownLine& line, const Statement& relation,
                    const std::map<std::string, std::vector<std::string>>& boxes) {
-    static const std::set<std::string> otherArrows{"-->", "<--", "..>", "<..", "--",
-                                                   "..",  "*--", "--*", "o--", "--o"};
-    const bool basesLeft = relation.mark == "<|--" || relation.mark == "<|..";
-    const bool inherits = basesLeft || relation.mark == "--|>" || relation.mark == "..|>";
-    if (relation.first.empty() || relation.second.empty() ||
-        (!inherits && otherArrows.count(relation.mark) == 0) ||
+    static const std::set<std::string> arrows{"<|--", "--|>", "<|..", "..|>", "-->", "<--", "..>",
+                                              "<..",  "--",   "..",   "*--",  "--*", "o--", "--o"};
+    if (relation.first.empty() || relation.second.empty() || arrows.count(relation.mark) == 0 ||
         !(relation.rest.empty() || startsWith(relation.rest, ":"))) {
         diagram.cannotRead(line);
         return;
     }
-    // Each end's classes, then none.
-    std::vector<std::vector<std::string>> ends;
-    for (const std::string& end : {relation.first, relation.second, std::string()}) {
+    const auto classesAt = [&](const std::string& end) {
         const auto box = boxes.find(end);
-        ends.push_back(box != boxes.end() ? box->second
-                       : !end.empty() && checkClassExists(diagram, line, end)
-                           ? std::vector<std::string>{end}
-                           : std::vector<std::string>{});
-    }
-    for (const std::string& derived : inherits ? ends[basesLeft ? 1 : 0] : ends[2]) {
-        checkBases(diagram, line, derived, ends[basesLeft ? 0 : 1]);
-    }
+        return box != boxes.end()                     ? box->second
+               : checkClassExists(diagram, line, end) ? std::vector<std::string>{end}
+                                                      : std::vector<std::string>{};
+    };
+    checkArrow(diagram, line, relation.mark,
+               {classesAt(relation.first), classesAt(relation.second)});
 }
 
 // "+name(arguments)", then "*" if it is abstract, then its return type; or "-name : type". Each
@@ -163,7 +237,8 @@ void checkMember(const Diagram& diagram, const MarkdownLine& line,
     }
     const DrawnMember drawn{
         member.second, isOperation, isAbstract,
-        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1))};
+        mermaidType(isOperation ? after.substr(isAbstract ? 1 : 0) : member.rest.substr(1)),
+        accessOf.at(member.mark)};
     for (const std::string& className : classNames) {
         const CodeIndex::Class* owner = diagram.code.classIn(diagram.scope, className);
         if (const std::optional<std::string> wrong =
@@ -227,6 +302,8 @@ void checkClassDiagram(const Diagram& diagram) {
             openBox = endsWith(text, "{") ? std::optional<std::string>(read.second) : std::nullopt;
         } else if (text == "}") {
             openBox.reset();
+        } else if (openBox && startsWith(text, "<<") && endsWith(text, ">>")) {
+            checkStereotype(diagram, line, classesOf(*openBox), text);
         } else if (openBox && read.first.empty() && isVisibility(read.mark)) {
             checkMember(diagram, line, classesOf(*openBox), read);
         } else if (read.mark == ":" && read.second.empty()) {

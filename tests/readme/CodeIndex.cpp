@@ -127,11 +127,6 @@ std::string withoutDirectives(std::string code) {
     return code;
 }
 
-bool isLeftOut(const fs::path& topLevelEntry) {
-    const std::string name = topLevelEntry.filename().string();
-    return startsWith(name, ".") || startsWith(name, "build");
-}
-
 const std::set<std::string> specifiers{"virtual", "static", "inline", "explicit", "constexpr"};
 
 std::string joinedTokens(std::vector<std::string>::const_iterator first,
@@ -166,13 +161,13 @@ std::optional<CodeIndex::Member> memberDeclaredBy(const std::vector<std::string>
         const bool isPure = declaration.size() >= 2 && declaration.back() == "0" &&
                             declaration[declaration.size() - 2] == "=";
         return CodeIndex::Member{(isDestructor ? "~" : "") + *(open - 1),
-                                 joinedTokens(begin, typeEnd), true, isPure};
+                                 joinedTokens(begin, typeEnd), true, isPure, ""};
     }
     const auto nameEnd = std::min(assign, std::find(begin, declaration.end(), "["));
     if (nameEnd == begin || !isName(*(nameEnd - 1))) {
         return std::nullopt;
     }
-    return CodeIndex::Member{*(nameEnd - 1), joinedTokens(begin, nameEnd - 1), false, false};
+    return CodeIndex::Member{*(nameEnd - 1), joinedTokens(begin, nameEnd - 1), false, false, ""};
 }
 
 // The class that a declaration followed by "{" starts: "class Name final : public Base", not
@@ -262,34 +257,24 @@ std::string CodeIndex::Scope::described() const {
     return joined(folders, " ") + (nameSpace.empty() ? "" : " namespace " + nameSpace);
 }
 
-CodeIndex::CodeIndex(const fs::path& root) {
-    for (const fs::directory_entry& topLevel : fs::directory_iterator(root)) {
-        if (isLeftOut(topLevel.path())) {
-            continue;
+CodeIndex::CodeIndex(const TrackedTree& tracked) : tree(tracked) {
+    std::set<std::string> folders;
+    for (const std::string& file : tree.files) {
+        treePaths.push_back(file);
+        for (fs::path folder = fs::path(file).parent_path(); !folder.empty();
+             folder = folder.parent_path()) {
+            folders.insert(folder.generic_string());
         }
-        std::vector<fs::path> entries{topLevel.path()};
-        if (topLevel.is_directory()) {
-            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(topLevel)) {
-                entries.push_back(entry.path());
-            }
-        }
-        for (const fs::path& entry : entries) {
-            const std::string relativePath = entry.lexically_relative(root).generic_string();
-            treePaths.push_back(relativePath);
-            const std::string extension = entry.extension().string();
-            if (!fs::is_regular_file(entry)) {
-                continue;
-            }
-            if (extension == ".h") {
-                index(relativePath, codeTokens(withoutDirectives(contentsOf(entry))));
-            } else if (extension == ".patch" && startsWith(relativePath, "examples/")) {
-                for (const std::string& header : headersOfPatch(entry)) {
-                    index(relativePath, codeTokens(withoutDirectives(header)));
-                }
+        const std::string extension = fs::path(file).extension().string();
+        if (extension == ".h") {
+            index(file, codeTokens(withoutDirectives(contentsOf(tree.root / file))));
+        } else if (extension == ".patch" && startsWith(file, "examples/")) {
+            for (const std::string& header : headersOfPatch(tree.root / file)) {
+                index(file, codeTokens(withoutDirectives(header)));
             }
         }
     }
-    // Directory order differs from system to system; messages name paths in one order.
+    treePaths.insert(treePaths.end(), folders.begin(), folders.end());
     std::sort(treePaths.begin(), treePaths.end());
     std::stable_sort(classList.begin(), classList.end(), [](const Class& left, const Class& right) {
         return left.header < right.header;
@@ -307,6 +292,7 @@ void CodeIndex::index(const std::string& relativePath, const std::vector<std::st
         const bool endsDeclaration = token == "{" || token == ";";
         if (endsDeclaration && !blocks.empty() && blocks.back().classIndex) {
             if (std::optional<Member> member = memberDeclaredBy(declaration)) {
+                member->access = blocks.back().access;
                 classList[*blocks.back().classIndex].members.push_back(std::move(*member));
             }
         }
@@ -314,8 +300,10 @@ void CodeIndex::index(const std::string& relativePath, const std::vector<std::st
             blocks.push_back(opened(relativePath, declaration, blocks));
         } else if (token == "}") {
             blocks.resize(blocks.empty() ? 0 : blocks.size() - 1);
-        } else if (token != ";" && !(token == ":" && declaration.size() == 1 &&
-                                     access.count(declaration[0]) != 0)) {
+        } else if (token == ":" && declaration.size() == 1 && access.count(declaration[0]) != 0 &&
+                   !blocks.empty()) {
+            blocks.back().access = declaration[0];
+        } else if (token != ";") {
             declaration.push_back(token);
             continue;
         }
@@ -336,10 +324,11 @@ CodeIndex::Block CodeIndex::opened(const std::string& relativePath,
         }
         started->header = relativePath;
         classList.push_back(std::move(*started));
-        return {classList.back().name, classList.size() - 1};
+        const bool isStruct = std::count(declaration.begin(), declaration.end(), "struct") != 0;
+        return {classList.back().name, classList.size() - 1, isStruct ? "public" : "private"};
     }
     if (!declaration.empty() && declaration.front() == "namespace") {
-        return {joinedTokens(declaration.begin() + 1, declaration.end()), std::nullopt};
+        return {joinedTokens(declaration.begin() + 1, declaration.end()), std::nullopt, ""};
     }
     return {};
 }
@@ -367,6 +356,18 @@ std::set<std::string> CodeIndex::classNamesIn(const Scope& scope) const {
     for (const Class& each : classList) {
         if (classIn(scope, each.name) == &each) {
             names.insert(each.name);
+        }
+    }
+    return names;
+}
+
+std::set<std::string> CodeIndex::namesUsedBy(const Class& each) const {
+    std::set<std::string> names;
+    const std::string source = fs::path(each.header).replace_extension(".cpp").generic_string();
+    for (const std::string& file : {each.header, source}) {
+        if (tree.hasFile(file) && !endsWith(file, ".patch")) {
+            const std::vector<std::string> used = codeTokens(contentsOf(tree.root / file));
+            names.insert(used.begin(), used.end());
         }
     }
     return names;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/readme/TrackedTree.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -9,9 +11,9 @@
 
 // What the code of a source tree declares, as the README's check needs it: every class that a
 // header defines, with its namespace, its header, its direct bases and its members, and the tree's
-// paths. The headers that the patches under examples/ add or change count too, each as its patch.
-// Comments and literals are not code, so a name that appears only in them does not count. The
-// build directories and hidden folders at the root are left out.
+// paths. Only the tree's tracked files count, and the headers that the patches under examples/ add
+// or change, each as its patch. Comments and literals are not code, so a name that appears only
+// in them does not count.
 class CodeIndex {
 public:
     struct Member {
@@ -21,6 +23,8 @@ public:
         std::string type;
         bool isFunction;
         bool isPure;
+        // "public", "protected" or "private", as the class's labels or its keyword's default.
+        std::string access;
     };
 
     struct Class {
@@ -46,10 +50,10 @@ public:
         std::string described() const;
     };
 
-    explicit CodeIndex(const std::filesystem::path& root);
+    explicit CodeIndex(const TrackedTree& tracked);
 
     const std::vector<Class>& classes() const { return classList; }
-    // Every file and folder, relative to the root, with "/" between its parts.
+    // Every tracked file and every folder that holds one, relative to the root, "/" between parts.
     const std::vector<std::string>& paths() const { return treePaths; }
 
     // The class of that name, or qualified name, that a header in the scope's folders defines in
@@ -57,6 +61,8 @@ public:
     const Class* classIn(const Scope& scope, const std::string& className) const;
     // The names that the scope's classes are written with.
     std::set<std::string> classNamesIn(const Scope& scope) const;
+    // The names that the code of the class's header and of its source beside it use.
+    std::set<std::string> namesUsedBy(const Class& each) const;
     // The nearest of the tree's paths; for a bare file name, the path of the nearest file name,
     // so that the message says where the file really is.
     std::optional<std::string> nearestPath(const std::string& path) const;
@@ -65,14 +71,16 @@ private:
     // An open brace: a namespace's or a class's, with its name, or another block's, unnamed.
     struct Block {
         std::string name;
-        // The class's, in classList.
+        // The class's, in classList, and the access its members have at this point.
         std::optional<std::size_t> classIndex;
+        std::string access;
     };
 
     void index(const std::string& relativePath, const std::vector<std::string>& tokens);
     Block opened(const std::string& relativePath, const std::vector<std::string>& declaration,
                  const std::vector<Block>& enclosing);
 
+    const TrackedTree& tree;
     std::vector<Class> classList;
     std::vector<std::string> treePaths;
 };

@@ -6,17 +6,25 @@
 #include "tests/readme/CodeIndex.h"
 #include "tests/readme/Markdown.h"
 #include "tests/readme/Text.h"
+#include "tests/readme/TrackedTree.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+// The roles each class plays, by its name: the table of tests/pizza_party_roles.tsv.
+using Roles = std::map<std::string, std::set<std::string>>;
+inline const std::string rolesTable = "tests/pizza_party_roles.tsv";
+
 struct Diagram {
-    const std::filesystem::path& root;
+    const TrackedTree& tree;
     const CodeIndex& code;
+    const Roles& roles;
     // The line of the fence that opens it, and its lines inside the fences.
     std::size_t openedAt;
     std::vector<MarkdownLine> lines;
@@ -29,6 +37,20 @@ struct Diagram {
         fail(line.number, "the check cannot read this line: " + trimmed(line.text));
     }
 };
+
+// Why the class does not play the role, if it does not.
+inline std::optional<std::string> roleRefused(const Roles& roles, const std::string& className,
+                                              const std::string& role) {
+    const auto found = roles.find(className);
+    if (found == roles.end()) {
+        return className + " has no role in " + rolesTable;
+    }
+    if (found->second.count(role) != 0) {
+        return std::nullopt;
+    }
+    return className + " is no " + role + ": its roles in " + rolesTable + " are " +
+           joined({found->second.begin(), found->second.end()}, ", ");
+}
 
 // A diagram line as the checks read it: a name, the marks after it, a second name, and the rest.
 // "A <|-- B : label", "A->>B: text", "Name : +member()", "+name(kind)* Type", "class Name[...]".
@@ -54,3 +76,5 @@ inline Statement statementOf(const std::string& text) {
 
 void checkClassDiagram(const Diagram& diagram);
 void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath);
+// A class diagram of the patterns' participants alone, marked "%% roles: ...".
+void checkRoleDiagram(const Diagram& diagram);

@@ -1,21 +1,23 @@
-// The checks beside the README's, over a small tree of their own: HACKING.md's walkthroughs held
-// to their patches, and the README's counts of the classic program's files. Each passes when the
-// text agrees with the tree, and each broken claim fails, naming the line and what is missing.
+// Beside the README's check, over small trees of their own: HACKING.md's walkthroughs held to
+// their patches, and check_readme's own work, its files named on its command line, its output and
+// its exit status.
 
-#include "tests/readme/ClassicCountCheck.h"
+#include "tests/readme/ReadmeCheck.h"
 #include "tests/readme/ScratchTree.h"
 #include "tests/readme/WalkthroughCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A patch that changes two files of the classic program and one of the tests, and adds two files
-// to the classic program and one to the companion; and a folder of two classes and their test.
+// A patch that changes two files of the classic program, one at the root and one of the tests,
+// and adds two files to the classic program and one to the companion.
 class PatchChecksTree : public ScratchTree {
 protected:
     void SetUp() override {
@@ -31,24 +33,17 @@ protected:
               "diff --git a/pizzas/Cheese.cpp b/pizzas/Cheese.cpp\n"
               "new file mode 100644\n"
               "diff --git a/ingredients/CMakeLists.txt b/ingredients/CMakeLists.txt\n"
+              "diff --git a/CMakeLists.txt b/CMakeLists.txt\n"
               "diff --git a/ordering/main.cpp b/ordering/main.cpp\n"
               "new file mode 100644\n"
               "diff --git a/modern/pizzas/Cheese.cpp b/modern/pizzas/Cheese.cpp\n"
               "new file mode 100644\n"
               "diff --git a/tests/Region.cpp b/tests/Region.cpp\n");
-        write(root / "examples/texas/Shop.h", "#pragma once\n");
-        write(root / "examples/texas/deep/Shop.cpp", "\n");
-        write(root / "examples/texas/ShopTest.cpp", "\n");
     }
 
     std::vector<std::string> walkthroughs(const std::string& guide) const {
         write(root / "HACKING.md", guide);
-        return checkWalkthroughs(root / "HACKING.md");
-    }
-
-    std::vector<std::string> classicCounts(const std::string& readme) const {
-        write(root / "README.md", readme);
-        return checkClassicCounts(root / "README.md");
+        return checkWalkthroughs(tracked(), "HACKING.md");
     }
 };
 
@@ -57,20 +52,19 @@ const std::string walkthroughSteps =
     "### The shop\n"
     "\n"
     "1. `ordering/Shop.cpp` makes the new pizza, `pizzas/Cheese.cpp`.\n"
-    "2. `ingredients/CMakeLists.txt` lists nothing new.\n"
+    "2. `ingredients/CMakeLists.txt` lists nothing new, and `CMakeLists.txt` the folder.\n"
     "\n"
     "### The tests\n"
     "\n"
     "3. `tests/Region.cpp` gains the row.\n";
 
 TEST_F(PatchChecksTree, WalkthroughThatNamesEveryFileItsPatchChangesPasses) {
-    // The sentence wraps; the files the patch adds need no name.
+    // The files the patch adds need no name.
     EXPECT_EQ(walkthroughs("# Guide\n"
                            "\n"
-                           "## Adding a region\n"
+                           "<!-- patch: examples/region.patch -->\n"
                            "\n"
-                           "Its patch, `examples/region.patch`, is this walkthrough\n"
-                           "   done.\n"
+                           "## Adding a region\n"
                            "\n" +
                            walkthroughSteps + "\n## The next section\n"),
               std::vector<std::string>{});
@@ -88,18 +82,20 @@ TEST_P(WalkthroughCheckTest, FailsNamingTheLineTheSectionAndTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Walkthroughs, WalkthroughCheckTest,
     testing::Values(
-        BrokenWalkthrough{"AFileLeftOut",
+        BrokenWalkthrough{"FilesLeftOutOneOfThemAtTheRoot",
+                          "<!-- patch: examples/region.patch -->\n"
                           "## Adding a region\n"
-                          "\n"
-                          "`examples/region.patch` is this walkthrough done.\n"
                           "\n"
                           "1. `ordering/Shop.cpp` and `tests/Region.cpp`.\n",
-                          {"HACKING.md:3: the walkthrough \"Adding a region\" does not name "
-                           "`ingredients/CMakeLists.txt`, which examples/region.patch changes"}},
+                          {"HACKING.md:1: the walkthrough \"Adding a region\" does not name "
+                           "`ingredients/CMakeLists.txt`, which examples/region.patch changes",
+                           "HACKING.md:1: the walkthrough \"Adding a region\" does not name "
+                           "`CMakeLists.txt`, which examples/region.patch changes"}},
         BrokenWalkthrough{"FilesNamedOnlyInACommandOrInTheNextSection",
+                          "<!-- patch: examples/region.patch -->\n"
                           "## Adding a region\n"
                           "\n"
-                          "`examples/region.patch` is this walkthrough done: `ordering/Shop.cpp`.\n"
+                          "`ordering/Shop.cpp`, `CMakeLists.txt`.\n"
                           "\n"
                           "```sh\n"
                           "git diff ingredients/CMakeLists.txt `tests/Region.cpp`\n"
@@ -108,48 +104,92 @@ INSTANTIATE_TEST_SUITE_P(
                           "## Adding a kind\n"
                           "\n"
                           "`ingredients/CMakeLists.txt` and `tests/Region.cpp`.\n",
-                          {"HACKING.md:3: the walkthrough \"Adding a region\" does not name "
+                          {"HACKING.md:1: the walkthrough \"Adding a region\" does not name "
                            "`ingredients/CMakeLists.txt`, which examples/region.patch changes",
-                           "HACKING.md:3: the walkthrough \"Adding a region\" does not name "
+                           "HACKING.md:1: the walkthrough \"Adding a region\" does not name "
                            "`tests/Region.cpp`, which examples/region.patch changes"}},
         BrokenWalkthrough{"APatchThatIsNotThere",
-                          "## Adding a region\n"
-                          "\n"
-                          "`examples/regoin.patch` is this walkthrough done.\n",
-                          {"HACKING.md:3: no such patch examples/regoin.patch"}}),
+                          "<!-- patch: examples/regoin.patch -->\n## Adding a region\n",
+                          {"HACKING.md:1: no such patch examples/regoin.patch"}},
+        BrokenWalkthrough{"AMarkerBeforeNoHeading",
+                          "<!-- patch: examples/region.patch -->\n\nProse.\n## Adding a region\n",
+                          {"HACKING.md:1: the marker of examples/region.patch's walkthrough must "
+                           "stand before its heading"}}),
     testing::PrintToStringParamName());
 
 TEST_F(PatchChecksTree, GuideThatIsNotThereFails) {
-    EXPECT_EQ(checkWalkthroughs(root / "HACKING.md"),
+    EXPECT_EQ(checkWalkthroughs(tracked(), "HACKING.md"),
               std::vector<std::string>{"HACKING.md: no such file"});
 }
 
-TEST_F(PatchChecksTree, ClassicCountsThatAgreeWithThePatchAndTheFolderPass) {
-    // The patch changes or adds four files under ordering/, pizzas/ and ingredients/; the
-    // folder holds two files besides its test. A fenced block holds no claim.
-    EXPECT_EQ(classicCounts("| Region | `examples/region.patch`, 4 classic files of 6 files |\n"
-                            "| Texas | `examples/texas/`: 2 classic files |\n"
-                            "\n"
-                            "```\n"
-                            "7 classic files\n"
-                            "```\n"),
-              std::vector<std::string>{});
+// check_readme as CI runs it: a README that disagrees with its tree, with a HACKING.md beside it
+// that agrees, prints the one failure and exits 1.
+class CheckReadmeTree : public PatchChecksTree {
+protected:
+    void SetUp() override {
+        PatchChecksTree::SetUp();
+        write(root / "README.md", "# A README\n\nSee `HACKING.md`.\n");
+        write(root / "HACKING.md", "# Guide\n");
+        write(root / "examples/region/RegionalShop.h", "#pragma once\n");
+    }
+
+    // Its exit status, and what it printed.
+    std::pair<int, std::string> run(std::vector<std::string> arguments) {
+        const std::string list = (root / "tracked.txt").generic_string();
+        std::string files;
+        for (const std::string& file : tracked().files) {
+            files += file + "\n";
+        }
+        writeUntracked(list, files);
+        const auto option = std::find(arguments.begin(), arguments.end(), "--tracked");
+        if (option != arguments.end()) {
+            arguments.insert(option + 1, list);
+        }
+        std::ostringstream out;
+        const int status = runCheckReadme(root, arguments, out);
+        return {status, out.str()};
+    }
+};
+
+TEST_F(CheckReadmeTree, ReadmeThatDisagreesFailsWithItsOneMessage) {
+    const std::vector<std::string> arguments{"--tracked", "README.md", "--guide", "HACKING.md"};
+    EXPECT_EQ(run(arguments), std::make_pair(0, std::string()));
+    write(root / "README.md", "# A README that disagrees with its tree\n\n"
+                              "This folder holds no `Shop.h`.\n");
+    EXPECT_EQ(run(arguments), std::make_pair(1, std::string("README.md:3: no such path Shop.h\n")));
 }
 
-TEST_F(PatchChecksTree, ClassicCountThatDisagreesOrNamesNothingFails) {
-    EXPECT_EQ(
-        classicCounts(
-            "`examples/region.patch` changes 5 classic files.\n"
-            "`examples/texas/` holds 3 classic files; `examples/region.patch` 4 classic "
-            "files.\n"
-            "1 classic file, before `examples/texas/`.\n"
-            "`examples/gone.patch`, 2 classic files; `examples/gone/`, 1 classic file.\n"),
-        (std::vector<std::string>{
-            "README.md:1: examples/region.patch changes 4 classic files, not 5",
-            "README.md:2: examples/texas/ holds 2 classic files, not 3",
-            "README.md:3: \"1 classic file\" follows no `examples/NAME.patch` or `examples/NAME/`",
-            "README.md:4: no such patch examples/gone.patch",
-            "README.md:4: no such folder examples/gone/"}));
+// Every file named is checked: each lesson as the README, and the walkthroughs of the guides.
+TEST_F(CheckReadmeTree, EveryFileNamedIsChecked) {
+    write(root / "TEACHING.md", "`Teacher.h`\n");
+    write(root / "HACKING.md",
+          "<!-- patch: examples/region.patch -->\n## Adding a region\n\n" +
+              walkthroughSteps.substr(0, walkthroughSteps.find("### The tests")));
+    EXPECT_EQ(run({"--tracked", "README.md", "TEACHING.md", "--guide", "HACKING.md"}),
+              std::make_pair(1, std::string("TEACHING.md:1: no such path Teacher.h\n"
+                                            "HACKING.md:1: the walkthrough \"Adding a region\" "
+                                            "does not name `tests/Region.cpp`, which "
+                                            "examples/region.patch changes\n")));
+}
+
+// --write writes the lessons' generated parts, and the check then holds them as written.
+TEST_F(CheckReadmeTree, WriteWritesTheGeneratedParts) {
+    const std::string table = "<!-- costs -->\n| Region | `examples/region/`: 9 files |\n";
+    write(root / "README.md", table);
+    EXPECT_EQ(run({"--tracked", "README.md"}).first, 1);
+    EXPECT_EQ(run({"--write", "--tracked", "README.md"}), std::make_pair(0, std::string()));
+    EXPECT_EQ(read(root / "README.md"),
+              "<!-- costs -->\n| Region | `examples/region/`: 1 files |\n");
+    EXPECT_EQ(run({"--tracked", "README.md"}), std::make_pair(0, std::string()));
+}
+
+TEST_F(CheckReadmeTree, ArgumentsItCannotReadExitWithTwo) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"README.md"}, {"--tracked"}, {"--tracked", "--frobnicate"}}) {
+        const auto [status, printed] = run(arguments);
+        EXPECT_EQ(status, 2) << printed;
+        EXPECT_EQ(printed.rfind("usage: check_readme", 0), 0U) << printed;
+    }
 }
 
 } // namespace

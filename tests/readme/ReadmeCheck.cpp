@@ -1,21 +1,23 @@
-// The check's entry point: the README's prose and excerpts against the tree, each diagram handed
-// to the check of its kind (Diagram.h), and its length held to the lesson's budget.
+// The check's entry point: a lesson's generated parts compared with what the tree writes
+// (Generated.h), its prose, tables and fences against the tree, each diagram handed to the check
+// of its kind (Diagram.h), and its length held to the lesson's budget.
 
 #include "tests/readme/ReadmeCheck.h"
 
 #include "tests/readme/CodeIndex.h"
 #include "tests/readme/Diagram.h"
+#include "tests/readme/Generated.h"
 #include "tests/readme/Markdown.h"
-#include "tests/readme/PatchFiles.h"
 #include "tests/readme/Pattern.h"
 #include "tests/readme/Text.h"
+#include "tests/readme/WalkthroughCheck.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,10 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Pattern fileCount(R"((\d+) files?\b)");
-const Pattern patchInExamples(R"((^|\s)(examples/[\w.-]+\.patch)($|\s))");
-const Pattern folderInExamples(R"(^examples/[\w.-]+/$)");
-const Pattern excerptSource(R"(^(//|#) (\S+)$)");
 // What a path is written with; a space, "<", ":" or "(" make it a command, a header or a URL.
 const Pattern pathCharacters(R"([\w./+-]+)");
 
@@ -54,73 +52,6 @@ std::optional<std::string> pathIn(std::string code) {
     return looksLikePath && !namesNoFile ? std::optional<std::string>(code) : std::nullopt;
 }
 
-std::size_t filesInFolder(const fs::path& folder) {
-    const fs::recursive_directory_iterator entries(folder);
-    return static_cast<std::size_t>(
-        std::count_if(fs::begin(entries), fs::end(entries),
-                      [](const fs::directory_entry& entry) { return entry.is_regular_file(); }));
-}
-
-bool isElision(const std::string& line) {
-    return startsWith(line, "// ...") || startsWith(line, "# ...") || line == "...";
-}
-
-// Where in the lines, from `from` on, the run of lines matches longest: its start and how many of
-// its lines match there. A whole match ends the search.
-struct RunMatch {
-    std::size_t start;
-    std::size_t length;
-};
-
-RunMatch longestMatch(const std::vector<std::string>& lines, std::size_t from,
-                      const std::vector<std::string>& run) {
-    RunMatch best{lines.size(), 0};
-    for (std::size_t start = from; start < lines.size() && best.length < run.size(); ++start) {
-        std::size_t length = 0;
-        while (length < run.size() && start + length < lines.size() &&
-               lines[start + length] == run[length]) {
-            ++length;
-        }
-        if (length > best.length || best.start == lines.size()) {
-            best = {start, length};
-        }
-    }
-    return best;
-}
-
-// The words of a line of prose, in lower case, without the punctuation around them.
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words{""};
-    for (const char character : text) {
-        if (std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '-') {
-            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-        } else if (!words.back().empty()) {
-            words.emplace_back();
-        }
-    }
-    if (words.back().empty()) {
-        words.pop_back();
-    }
-    return words;
-}
-
-// The number that a word of prose writes, in digits or as a word up to twenty.
-std::optional<std::size_t> numberIn(const std::string& word) {
-    static const std::vector<std::string> numberWords{
-        "zero",     "one",     "two",     "three",     "four",     "five",     "six",
-        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
-        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
-    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char character) {
-            return std::isdigit(static_cast<unsigned char>(character)) != 0;
-        })) {
-        return static_cast<std::size_t>(std::stoul(word));
-    }
-    const auto found = std::find(numberWords.begin(), numberWords.end(), word);
-    return found == numberWords.end()
-               ? std::nullopt
-               : std::optional<std::size_t>(static_cast<std::size_t>(found - numberWords.begin()));
-}
-
 // What a "%% code: FOLDER/ ... [namespace NAME]" line says, if it is one.
 std::optional<CodeIndex::Scope> scopeIn(const Diagram& diagram, const MarkdownLine& line) {
     const std::string codeLine = "%% code:";
@@ -136,7 +67,7 @@ std::optional<CodeIndex::Scope> scopeIn(const Diagram& diagram, const MarkdownLi
         }
         if (!endsWith(word, "/")) {
             diagram.cannotRead(line);
-        } else if (!std::filesystem::is_directory(diagram.root / word)) {
+        } else if (!diagram.tree.has(word)) {
             diagram.fail(line.number, noSuch("folder", word, "", diagram.code.nearestPath(word)));
         } else {
             scope.folders.push_back(word);
@@ -151,19 +82,29 @@ void checkDiagram(Diagram diagram) {
     std::string tracePath;
     std::optional<std::string> kind;
     const std::string traceLine = "%% trace:";
+    bool drawsRoles = false;
     for (const MarkdownLine& line : diagram.lines) {
         const std::string text = trimmed(line.text);
         if (startsWith(text, traceLine)) {
             tracePath = trimmed(text.substr(traceLine.size()));
+        } else if (startsWith(text, "%% roles:")) {
+            drawsRoles = true;
         } else if (std::optional<CodeIndex::Scope> given = scopeIn(diagram, line)) {
             scope = std::move(given);
         } else if (!kind && !text.empty() && !startsWith(text, "%%")) {
             kind = text;
         }
     }
+    if (drawsRoles && kind == "classDiagram") {
+        checkRoleDiagram(diagram);
+        return;
+    }
     if (!scope) {
         diagram.fail(diagram.openedAt, "a diagram needs a \"%% code: FOLDER/ ...\" line: the "
                                        "folders of the program it draws");
+        return;
+    }
+    if (scope->folders.empty()) {
         return;
     }
     diagram.scope = std::move(*scope);
@@ -177,22 +118,39 @@ void checkDiagram(Diagram diagram) {
     }
 }
 
-// A number in prose directly before one of these words, and how the code counts it.
-struct CountedNoun {
-    std::vector<std::string> words;
-    std::size_t count;
-    std::string counted;
-};
+// Each class's roles, as the tree's table of them has them: "class<TAB>role<TAB>role", "-" for
+// none, "#" starting a comment.
+Roles rolesIn(const TrackedTree& tree) {
+    Roles roles;
+    if (!tree.hasFile(rolesTable)) {
+        return roles;
+    }
+    for (const std::string& line : linesOf(tree.root / rolesTable)) {
+        std::istringstream cells(line);
+        std::string className;
+        if (startsWith(line, "#") || !std::getline(cells, className, '\t')) {
+            continue;
+        }
+        std::set<std::string>& played = roles[className];
+        for (std::string role; std::getline(cells, role, '\t');) {
+            if (role != "-") {
+                played.insert(role);
+            }
+        }
+    }
+    return roles;
+}
 
 class Check {
 public:
-    Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode);
+    Check(const TrackedTree& tracked, std::string document, const CodeIndex& treeCode)
+        : tree(tracked), name(std::move(document)), code(treeCode), roles(rolesIn(tracked)) {}
 
     void run(const std::vector<std::string>& lines);
     std::vector<std::string> failures() const { return failed; }
 
 private:
-    enum class Block { None, Mermaid, Excerpt, Other };
+    enum class Block { None, Mermaid, Other };
 
     void fail(std::size_t line, const std::string& message) {
         failed.push_back(name + ":" + std::to_string(line) + ": " + message);
@@ -200,90 +158,47 @@ private:
 
     void checkProse(const MarkdownLine& line);
     void checkPaths(const MarkdownLine& line);
-    void checkCounts(const MarkdownLine& line);
     void checkClassNames(const MarkdownLine& line);
+    void checkRoles(const MarkdownLine& line);
+    void checkCodeCells(const MarkdownLine& line);
+    bool occursIn(const std::string& quoted, const std::vector<std::string>& folders);
+    const std::string& sourceText(const std::string& file);
     std::vector<const CodeIndex::Class*> classesNamed(const MarkdownLine& line,
                                                       const std::string& written);
-    void checkNumbers(const MarkdownLine& line);
-    void checkExcerpt();
 
-    fs::path root;
+    const TrackedTree& tree;
     std::string name;
     const CodeIndex& code;
-    std::vector<CountedNoun> nouns;
+    const Roles roles;
     std::vector<std::string> failed;
+    // In a table whose header's first cell is "Role", a Participants table: each row's classes
+    // must play its role.
+    bool inParticipants = false;
+    // Set by a "<!-- columns: HEADER: FOLDER/ ...; ... -->" line for the table that follows: the
+    // folders of the program whose code each column so headed quotes; then, by column, the table's.
+    std::map<std::string, std::vector<std::string>> programOfColumn;
+    std::vector<std::vector<std::string>> cellPrograms;
+    // Each source's lines, trimmed, their white space runs one space, between line breaks.
+    std::map<std::string, std::string> sourceLines;
 
     Block block = Block::None;
     // Set by a "<!-- code: elsewhere -->" line, until the next heading.
     bool namesOtherCode = false;
-    // The last words of the paragraph's line before, for a number and its noun across lines.
-    std::vector<std::string> paragraphEnd;
     std::size_t fenceOpenedAt = 0;
     std::vector<MarkdownLine> diagram;
-    std::string excerptPath;
-    std::size_t excerptPathLine = 0;
-    std::vector<MarkdownLine> excerpt;
 };
 
-Check::Check(fs::path treeRoot, std::string readmeName, const CodeIndex& treeCode)
-    : root(std::move(treeRoot)), name(std::move(readmeName)), code(treeCode) {
-    const auto deriving = [this](const std::string& folder, const std::string& nameSpace,
-                                 const std::string& base) {
-        return static_cast<std::size_t>(std::count_if(
-            code.classes().begin(), code.classes().end(), [&](const CodeIndex::Class& each) {
-                return startsWith(each.header, folder) && each.scope == nameSpace &&
-                       std::count(each.bases.begin(), each.bases.end(), base) != 0;
-            }));
-    };
-    const CodeIndex::Class* factory =
-        code.classIn({{"ingredients/"}, ""}, "PizzaIngredientFactory");
-    const std::size_t ingredientKinds =
-        factory == nullptr ? 0
-                           : static_cast<std::size_t>(std::count_if(
-                                 factory->members.begin(), factory->members.end(),
-                                 [](const CodeIndex::Member& member) { return member.isPure; }));
-    // The transcript's visits, and the kinds its customers ask for.
-    const std::string ordered = "I'd like a ";
-    std::size_t visits = 0;
-    std::set<std::string> kinds;
-    for (const std::string& line : linesOf(root / "tests/pizza_party_transcript.txt")) {
-        visits += line.find(" walks into ") != std::string::npos ? 1U : 0U;
-        const std::size_t order = line.find(ordered);
-        if (order != std::string::npos) {
-            kinds.insert(line.substr(order + ordered.size()));
-        }
-    }
-    const auto counted = [this](std::initializer_list<const char*> phrases, std::size_t count,
-                                const std::string& what) {
-        for (const char* phrase : phrases) {
-            nouns.push_back({wordsOf(phrase), count, what});
-        }
-    };
-    counted({"regions", "regional shops", "shops"}, deriving("ordering/", "", "PizzaShop"),
-            "classes in ordering/ deriving from PizzaShop");
-    counted({"pizza kinds", "kinds of pizza"}, kinds.size(),
-            "kinds ordered in tests/pizza_party_transcript.txt");
-    counted({"kinds of ingredient", "ingredient kinds"}, ingredientKinds,
-            "pure operations of PizzaIngredientFactory");
-    counted({"ingredient types", "ingredient classes"}, deriving("ingredients/", "", "string"),
-            "classes in ingredients/ deriving from std::string");
-    counted({"abstract products"}, deriving("modern/ingredients/", "modern", "Ingredient"),
-            "classes in modern/ingredients/ deriving from modern::Ingredient");
-    counted({"customers"}, visits, "visits in tests/pizza_party_transcript.txt");
-    // The longest phrase that follows a number is the one it counts.
-    std::stable_sort(nouns.begin(), nouns.end(),
-                     [](const CountedNoun& left, const CountedNoun& right) {
-                         return left.words.size() > right.words.size();
-                     });
-}
-
+// A fence opens and closes at the line's start, where the generator writes and reads it: one that
+// is indented, or that never closes, fails, so that no claim hides in a block the check skips.
 void Check::run(const std::vector<std::string>& lines) {
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const MarkdownLine line{index + 1, lines[index]};
         const std::string text = trimmed(line.text);
+        if (startsWith(text, "```") && !startsWith(line.text, "```")) {
+            fail(line.number, "an indented fence: a fence starts at the line's start");
+        }
         if (block == Block::None) {
             if (startsWith(text, "```")) {
-                paragraphEnd.clear();
                 fenceOpenedAt = line.number;
                 block = text == "```mermaid" ? Block::Mermaid : Block::Other;
                 diagram.clear();
@@ -293,28 +208,19 @@ void Check::run(const std::vector<std::string>& lines) {
             continue;
         }
         if (text == "```") {
-            if (block == Block::Excerpt) {
-                checkExcerpt();
-            } else if (block == Block::Mermaid) {
+            if (block == Block::Mermaid) {
                 const auto report = [this](std::size_t number, const std::string& message) {
                     fail(number, message);
                 };
-                checkDiagram({root, code, fenceOpenedAt, diagram, {}, report});
+                checkDiagram({tree, code, roles, fenceOpenedAt, diagram, {}, report});
             }
             block = Block::None;
         } else if (block == Block::Mermaid) {
             diagram.push_back(line);
-        } else if (block == Block::Excerpt) {
-            excerpt.push_back(line);
-        } else if (line.number == fenceOpenedAt + 1) {
-            const std::optional<PatternMatch> source = excerptSource.wholeMatch(text);
-            if (source && pathIn(source->groups[2])) {
-                block = Block::Excerpt;
-                excerptPath = source->groups[2];
-                excerptPathLine = line.number;
-                excerpt.clear();
-            }
         }
+    }
+    if (block != Block::None) {
+        fail(fenceOpenedAt, "this fence never closes");
     }
 }
 
@@ -326,60 +232,160 @@ void Check::checkProse(const MarkdownLine& line) {
         namesOtherCode = true;
     }
     checkPaths(line);
-    checkCounts(line);
-    if (text.empty() || startsWith(text, "#")) {
-        paragraphEnd.clear();
-        return;
-    }
-    if (!namesOtherCode) {
+    if (!namesOtherCode && !text.empty() && !startsWith(text, "#")) {
         checkClassNames(line);
     }
-    checkNumbers(line);
+    checkRoles(line);
+    checkCodeCells(line);
 }
-void Check::checkPaths(const MarkdownLine& line) {
-    for (const CodeSpan& span : codeSpansIn(line.text)) {
-        const std::optional<std::string> path = pathIn(span.code);
-        if (path && !fs::exists(root / *path)) {
-            fail(line.number, noSuch("path", *path, "", code.nearestPath(*path)));
+
+// Text as the code cells compare it: trimmed, each run of white space one space.
+std::string collapsed(const std::string& text) {
+    std::string spaced;
+    for (const char character : trimmed(text)) {
+        const bool isSpace = character == ' ' || character == '\t';
+        if (!(isSpace && !spaced.empty() && spaced.back() == ' ')) {
+            spaced += isSpace ? ' ' : character;
+        }
+    }
+    return spaced;
+}
+
+// Whether the text holds the parts in order, the first where a name may start and the last
+// where one may end.
+bool holdsInOrder(const std::string& text, const std::vector<std::string>& parts, bool isLines) {
+    const auto isBoundary = [&text](std::size_t position) {
+        return position >= text.size() ||
+               !(std::isalnum(static_cast<unsigned char>(text[position])) != 0 ||
+                 text[position] == '_');
+    };
+    for (std::size_t first = text.find(parts.front()); first != std::string::npos;
+         first = text.find(parts.front(), first + 1)) {
+        std::size_t end = first + parts.front().size();
+        for (auto part = parts.begin() + 1; part != parts.end() && end != std::string::npos;
+             ++part) {
+            const std::size_t found = text.find(*part, end);
+            end = found == std::string::npos ? found : found + part->size();
+        }
+        if (end != std::string::npos && (isLines || (isBoundary(first - 1) && isBoundary(end)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a file of the folders holds the code: its parts between "..." in order, each "..."
+// standing for the code between them. Code that ends a statement or opens a block (";", "{") is
+// whole lines; other code whole names.
+bool Check::occursIn(const std::string& quoted, const std::vector<std::string>& folders) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= quoted.size();) {
+        const std::size_t end = std::min(quoted.find("...", start), quoted.size());
+        parts.push_back(collapsed(quoted.substr(start, end - start)));
+        start = end + 3;
+    }
+    const bool isLines = endsWith(quoted, ";") || endsWith(quoted, "{");
+    if (isLines) {
+        parts.front().insert(0, "\n");
+        parts.back() += "\n";
+    }
+    for (const std::string& folder : folders) {
+        for (const std::string& file : tree.filesUnder(folder)) {
+            if ((endsWith(file, ".h") || endsWith(file, ".cpp")) &&
+                holdsInOrder(sourceText(file), parts, isLines)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A source's lines, each collapsed, between line breaks; read once.
+const std::string& Check::sourceText(const std::string& file) {
+    std::string& text = sourceLines[file];
+    if (text.empty()) {
+        text = "\n";
+        for (const std::string& line : linesOf(tree.root / file)) {
+            text.append(collapsed(line)).append("\n");
+        }
+    }
+    return text;
+}
+
+// The code cells of a table that a "<!-- columns: ... -->" line precedes, each in its column's
+// program.
+void Check::checkCodeCells(const MarkdownLine& line) {
+    static const Pattern columns(R"(^<!-- columns: (.*) -->$)");
+    const std::string text = trimmed(line.text);
+    if (const std::optional<PatternMatch> given = columns.wholeMatch(text)) {
+        std::istringstream each(given->groups[1]);
+        for (std::string column; std::getline(each, column, ';');) {
+            const std::size_t colon = column.find(':');
+            std::istringstream folders(column.substr(std::min(colon + 1, column.size())));
+            std::vector<std::string>& program = programOfColumn[trimmed(column.substr(0, colon))];
+            for (std::string folder; folders >> folder;) {
+                program.push_back(folder);
+            }
+        }
+        return;
+    }
+    if (!startsWith(text, "|")) {
+        cellPrograms.clear();
+        return;
+    }
+    std::vector<std::string> cells;
+    std::istringstream split(text.substr(1));
+    for (std::string cell; std::getline(split, cell, '|');) {
+        cells.push_back(trimmed(cell));
+    }
+    if (cellPrograms.empty() && !programOfColumn.empty()) {
+        for (const std::string& header : cells) {
+            cellPrograms.push_back(programOfColumn[header]);
+        }
+        programOfColumn.clear();
+        return;
+    }
+    for (std::size_t column = 0; column < cells.size() && column < cellPrograms.size(); ++column) {
+        for (const CodeSpan& span : codeSpansIn(cells[column])) {
+            if (!cellPrograms[column].empty() && !occursIn(span.code, cellPrograms[column])) {
+                fail(line.number,
+                     "`" + span.code + "` is no " +
+                         (endsWith(span.code, ";") || endsWith(span.code, "{") ? "line" : "code") +
+                         " of " + joined(cellPrograms[column], " "));
+            }
         }
     }
 }
 
-// Each "N files" on a line counts the patch or the folder under examples/ named last before it
-// in backticks, or else the first named after it.
-void Check::checkCounts(const MarkdownLine& line) {
-    struct Counted {
-        std::size_t position;
-        std::string path;
-        bool isPatch;
-    };
-    std::vector<Counted> counted;
-    for (const CodeSpan& span : codeSpansIn(line.text)) {
-        if (const std::optional<PatternMatch> patch = patchInExamples.firstMatchIn(span.code)) {
-            counted.push_back({span.position, patch->groups[2], true});
-        } else if (folderInExamples.matches(span.code)) {
-            counted.push_back({span.position, span.code, false});
-        }
-    }
-    if (counted.empty()) {
+// A Participants table's rows: each class of the roles table that the second cell names plays
+// the role that the first cell names.
+void Check::checkRoles(const MarkdownLine& line) {
+    const std::string text = trimmed(line.text);
+    if (!startsWith(text, "|")) {
+        inParticipants = false;
         return;
     }
-    for (const PatternMatch& count : fileCount.matchesIn(line.text)) {
-        auto named = std::find_if(counted.rbegin(), counted.rend(), [&](const Counted& each) {
-            return each.position < count.position;
-        });
-        const Counted& target = named == counted.rend() ? counted.front() : *named;
-        const fs::path where = root / target.path;
-        if (!fs::exists(where)) {
-            fail(line.number, noSuch(target.isPatch ? "patch" : "folder", target.path, "",
-                                     code.nearestPath(target.path)));
-            continue;
+    const std::string role = trimmed(text.substr(1, text.find('|', 1) - 1));
+    if (role == "Role" || !inParticipants) {
+        inParticipants = role == "Role";
+        return;
+    }
+    const std::size_t secondCell = text.find('|', 1);
+    const std::string here = text.substr(secondCell, text.find('|', secondCell + 1) - secondCell);
+    for (const CodeSpan& span : codeSpansIn(here)) {
+        const std::optional<std::string> refused =
+            roles.count(span.code) != 0 ? roleRefused(roles, span.code, role) : std::nullopt;
+        if (refused) {
+            fail(line.number, *refused);
         }
-        const std::size_t real = target.isPatch ? filesOfPatch(where).size() : filesInFolder(where);
-        const std::string& stated = count.groups[1];
-        if (stated != std::to_string(real)) {
-            fail(line.number, target.path + (target.isPatch ? " touches " : " holds ") +
-                                  std::to_string(real) + " files, not " + stated);
+    }
+}
+
+void Check::checkPaths(const MarkdownLine& line) {
+    for (const CodeSpan& span : codeSpansIn(line.text)) {
+        const std::optional<std::string> path = pathIn(span.code);
+        if (path && !tree.has(*path)) {
+            fail(line.number, noSuch("path", *path, "", code.nearestPath(*path)));
         }
     }
 }
@@ -456,91 +462,20 @@ std::vector<const CodeIndex::Class*> Check::classesNamed(const MarkdownLine& lin
     return classes;
 }
 
-// A number directly before a noun that the code counts must be the code's count. The number may
-// end the line before, in the same paragraph.
-void Check::checkNumbers(const MarkdownLine& line) {
-    std::vector<std::string> words = wordsOf(line.text);
-    const std::size_t carried = paragraphEnd.size();
-    words.insert(words.begin(), paragraphEnd.begin(), paragraphEnd.end());
-    for (std::size_t index = 0; index + 1 < words.size(); ++index) {
-        const std::optional<std::size_t> number = numberIn(words[index]);
-        const auto noun = std::find_if(nouns.begin(), nouns.end(), [&](const CountedNoun& each) {
-            return index + each.words.size() < words.size() &&
-                   index + each.words.size() >= carried &&
-                   std::equal(each.words.begin(), each.words.end(),
-                              words.begin() + static_cast<std::ptrdiff_t>(index) + 1);
-        });
-        if (number && noun != nouns.end() && noun->count != *number) {
-            fail(line.number, "the code has " + std::to_string(noun->count) + " " +
-                                  joined(noun->words, " ") + ", not " + words[index] + " (" +
-                                  noun->counted + ")");
-        }
-    }
-    // As many words as the longest noun has.
-    const std::size_t kept = std::min(words.size(), nouns.front().words.size());
-    paragraphEnd.assign(words.end() - static_cast<std::ptrdiff_t>(kept), words.end());
-}
-
-// The excerpt's lines but the blank ones, trimmed, must be the file's, in order. Between two
-// elisions they must follow one another in the file as they do in the excerpt, so that no line of
-// an excerpt can be taken from some other place further down.
-void Check::checkExcerpt() {
-    const fs::path source = root / excerptPath;
-    if (!fs::is_regular_file(source)) {
-        fail(excerptPathLine, noSuch("path", excerptPath, "", code.nearestPath(excerptPath)));
-        return;
-    }
-    std::vector<std::string> fileLines;
-    for (const std::string& each : linesOf(source)) {
-        if (std::string text = trimmed(each); !text.empty()) {
-            fileLines.push_back(std::move(text));
-        }
-    }
-    // The excerpt's lines, trimmed, in runs that its elisions separate, with their README lines.
-    std::vector<std::vector<std::string>> runs(1);
-    std::vector<std::vector<std::size_t>> numbers(1);
-    for (const MarkdownLine& line : excerpt) {
-        std::string text = trimmed(line.text);
-        if (isElision(text)) {
-            runs.emplace_back();
-            numbers.emplace_back();
-        } else if (!text.empty()) {
-            runs.back().push_back(std::move(text));
-            numbers.back().push_back(line.number);
-        }
-    }
-    std::size_t searchFrom = 0;
-    for (std::size_t index = 0; index < runs.size(); ++index) {
-        const std::vector<std::string>& run = runs[index];
-        if (run.empty()) {
-            continue;
-        }
-        const RunMatch match = longestMatch(fileLines, searchFrom, run);
-        if (match.length < run.size()) {
-            const std::string& wrong = run[match.length];
-            std::string message = excerptPath + " has no line \"" + wrong + "\"";
-            if (match.length > 0 && match.start + match.length < fileLines.size()) {
-                message += " there (it has: \"" + fileLines[match.start + match.length] + "\")";
-            } else if (const std::optional<std::string> close = nearest(
-                           wrong, std::vector<std::string>(
-                                      fileLines.begin() + static_cast<std::ptrdiff_t>(searchFrom),
-                                      fileLines.end()))) {
-                message += " (nearest: \"" + *close + "\")";
-            }
-            fail(numbers[index][match.length], message);
-            return;
-        }
-        searchFrom = match.start + run.size();
-    }
-}
-
 // The README at a tree's root is the lesson, at most 3,500 words as `wc -w` counts them: runs of
-// anything but white space.
-std::optional<std::string> overBudget(const fs::path& readme) {
+// anything but white space. A line that is an HTML comment alone, a marker, is not the lesson's.
+std::optional<std::string> overBudget(const std::string& document,
+                                      const std::vector<std::string>& lines) {
     const std::size_t budget = 3500;
-    std::ifstream input(readme, std::ios::binary);
-    const auto words =
-        static_cast<std::size_t>(std::distance(std::istream_iterator<std::string>(input), {}));
+    std::size_t words = 0;
+    for (const std::string& line : lines) {
+        const std::string text = trimmed(line);
+        if (!(startsWith(text, "<!--") && endsWith(text, "-->"))) {
+            std::istringstream input(text);
+            words += static_cast<std::size_t>(
+                std::distance(std::istream_iterator<std::string>(input), {}));
+        }
+    }
     const auto inThousands = [](std::size_t number) {
         std::string digits = std::to_string(number);
         for (std::size_t end = digits.size(); end > 3; end -= 3) {
@@ -548,23 +483,117 @@ std::optional<std::string> overBudget(const fs::path& readme) {
         }
         return digits;
     };
-    if (words <= budget || readme.filename() != "README.md") {
+    if (words <= budget || fs::path(document).filename() != "README.md") {
         return std::nullopt;
     }
-    return readme.filename().string() + ": " + inThousands(words) + " words, more than the " +
-           inThousands(budget) + " the lesson may have";
+    return document + ": " + inThousands(words) + " words, more than the " + inThousands(budget) +
+           " the lesson may have";
+}
+
+// How a generated part differs from what the tree writes, if it does: at its first line that
+// differs.
+std::optional<std::string> stale(const std::string& document, const std::vector<std::string>& lines,
+                                 const GeneratedPart& part) {
+    std::size_t line = 0;
+    while (line < part.length && line < part.lines.size() &&
+           lines[part.first + line] == part.lines[line]) {
+        ++line;
+    }
+    if (line == part.length && line == part.lines.size()) {
+        return std::nullopt;
+    }
+    const auto quoted = [](const std::vector<std::string>& from, std::size_t index,
+                           std::size_t end) {
+        return index < end ? "\"" + from[index] + "\"" : std::string("nothing");
+    };
+    return document + ":" + std::to_string(part.first + line + 1) + ": the " + part.name +
+           " (its marker at line " + std::to_string(part.marker) +
+           ") is not what the tree writes: " +
+           quoted(lines, part.first + line, part.first + part.length) + ", where the tree writes " +
+           quoted(part.lines, line, part.lines.size()) +
+           "; write it with `cmake --build --preset test --target update-readme`";
+}
+
+std::vector<std::string> withParts(std::vector<std::string> lines,
+                                   const std::vector<GeneratedPart>& parts) {
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        const auto first = lines.begin() + static_cast<std::ptrdiff_t>(part->first);
+        lines.erase(first, first + static_cast<std::ptrdiff_t>(part->length));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(part->first), part->lines.begin(),
+                     part->lines.end());
+    }
+    return lines;
 }
 
 } // namespace
 
-std::vector<std::string> checkReadme(const fs::path& readme) {
-    const fs::path root = readme.has_parent_path() ? readme.parent_path() : fs::path(".");
-    const CodeIndex code(root);
-    Check check(root, readme.filename().string(), code);
-    check.run(linesOf(readme));
-    std::vector<std::string> failures = check.failures();
-    if (std::optional<std::string> tooLong = overBudget(readme)) {
+std::vector<std::string> checkLesson(const TrackedTree& tree, const std::string& document,
+                                     bool write) {
+    std::vector<std::string> lines = linesOf(tree.root / document);
+    std::vector<std::string> failures;
+    const std::vector<GeneratedPart> parts = generatedParts(tree, document, lines, failures);
+    if (write) {
+        lines = withParts(std::move(lines), parts);
+        std::ofstream output(tree.root / document, std::ios::binary);
+        for (const std::string& line : lines) {
+            output << line << '\n';
+        }
+    } else {
+        for (const GeneratedPart& part : parts) {
+            if (std::optional<std::string> differs = stale(document, lines, part)) {
+                failures.push_back(std::move(*differs));
+            }
+        }
+    }
+    const CodeIndex code(tree);
+    Check check(tree, document, code);
+    check.run(lines);
+    const std::vector<std::string> more = check.failures();
+    failures.insert(failures.end(), more.begin(), more.end());
+    if (std::optional<std::string> tooLong = overBudget(document, lines)) {
         failures.push_back(std::move(*tooLong));
     }
     return failures;
+}
+
+int runCheckReadme(const fs::path& root, const std::vector<std::string>& arguments,
+                   std::ostream& out) {
+    std::optional<TrackedTree> tree;
+    bool write = false;
+    std::vector<std::string> lessons;
+    std::vector<std::string> guides;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const bool hasValue = argument + 1 != arguments.end();
+        if (*argument == "--write") {
+            write = true;
+        } else if (*argument == "--tracked" && hasValue) {
+            tree = trackedTree(root, *++argument);
+        } else if (*argument == "--guide" && hasValue) {
+            guides.push_back(*++argument);
+        } else if (startsWith(*argument, "-")) {
+            lessons.clear();
+            break;
+        } else {
+            lessons.push_back(*argument);
+        }
+    }
+    if (!tree || lessons.empty()) {
+        out << "usage: check_readme [--write] --tracked LIST LESSON.md... [--guide GUIDE.md]...\n"
+               "  from the tree's root; LIST names its tracked files, one a line (git ls-files)\n";
+        return 2;
+    }
+    std::vector<std::string> failures;
+    for (const std::string& lesson : lessons) {
+        const std::vector<std::string> more = checkLesson(*tree, lesson, write);
+        failures.insert(failures.end(), more.begin(), more.end());
+    }
+    lessons.insert(lessons.end(), guides.begin(), guides.end());
+    for (const std::string& document : lessons) {
+        const std::vector<std::string> more = checkWalkthroughs(*tree, document);
+        failures.insert(failures.end(), more.begin(), more.end());
+    }
+    for (const std::string& failure : failures) {
+        out << failure << '\n';
+    }
+    return failures.empty() ? 0 : 1;
 }

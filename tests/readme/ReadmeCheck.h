@@ -1,13 +1,26 @@
 #pragma once
 
+#include "tests/readme/TrackedTree.h"
+
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
-// Checks that a README agrees with the code of the tree at whose root it lies: its mermaid class
-// diagrams with the classes of the folders each names, its sequence diagram with the call trace it
-// names, the classes, paths and counts its prose states, the file counts it states for a patch or
-// a folder under examples/, and the excerpts it says come from a file. Each failure is one line,
-// "README.md:<line>: <what the code has instead>", in the README's order; last, a README.md of
-// more than the lesson's 3,500 words, as `wc -w` counts them, fails naming its count.
-std::vector<std::string> checkReadme(const std::filesystem::path& readme);
+// Checks that a lesson (README.md, or a guide that must hold as it does) agrees with the tracked
+// code of the tree: that its generated parts (Generated.h) are what the tree writes, its mermaid
+// class diagrams agree with the classes of the folders each names, its sequence diagram with the
+// call trace it names, and the classes and paths its prose names exist. With `write`, it first
+// writes the generated parts into the document. Each failure is one line,
+// "DOCUMENT:<line>: <what the code has instead>", in the document's order; last, a README.md of
+// more than the lesson's 3,500 words, as `wc -w` counts them without the marker lines, fails
+// naming its count. The document's path is relative to the tree's root.
+std::vector<std::string> checkLesson(const TrackedTree& tree, const std::string& document,
+                                     bool write);
+
+// check_readme's work, from the tree at root, with its arguments after the program's name: checks
+// each lesson, and every walkthrough in the lessons and guides (WalkthroughCheck.h); prints each
+// failure on a line of out, and returns 1 if there is any, 0 if none, 2 for arguments it cannot
+// read.
+int runCheckReadme(const std::filesystem::path& root, const std::vector<std::string>& arguments,
+                   std::ostream& out);

@@ -21,27 +21,33 @@ struct TracedCall {
     std::size_t line;
 };
 
-// "NAME() {" enters a function, "NAME();" calls one that calls no other, "} /* NAME */" leaves.
+// "NAME(ARGUMENTS) {" enters a function, "NAME(ARGUMENTS);" (or "... = VALUE;") calls one that
+// calls no other, "} /* NAME */" leaves; a line that starts with "#" is the record's comment.
 std::vector<TracedCall> callsIn(const fs::path& trace) {
     std::vector<TracedCall> calls;
     std::vector<std::string> callers;
     const std::vector<std::string> lines = linesOf(trace);
+    // The one name that starts with a parenthesis: that "(" does not open the arguments.
+    const std::string unnamedNamespace = "(anonymous namespace)";
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string text = trimmed(lines[index]);
-        const std::size_t parentheses = text.find("()");
+        if (startsWith(text, "#")) {
+            continue;
+        }
+        // The call without the comment of its source line.
+        const std::size_t comment = endsWith(text, "*/") ? text.rfind(" /* ") : std::string::npos;
+        const std::string call = text.substr(0, comment);
+        const std::size_t nameStart =
+            startsWith(call, unnamedNamespace) ? unnamedNamespace.size() : 0;
+        const std::size_t arguments = call.find('(', nameStart);
         if (startsWith(text, "}")) {
             if (!callers.empty()) {
                 callers.pop_back();
             }
-        } else if (parentheses != std::string::npos) {
-            // The ABI tag that g++ gives a function returning a std::string is no part of its name.
-            const std::string abiTag = "::cxx11";
-            std::string callee = text.substr(0, parentheses);
-            if (endsWith(callee, abiTag)) {
-                callee.resize(callee.size() - abiTag.size());
-            }
+        } else if (arguments != std::string::npos) {
+            const std::string callee = call.substr(0, arguments);
             calls.push_back({callers.empty() ? "" : callers.back(), callee, index + 1});
-            if (endsWith(text, "{")) {
+            if (endsWith(call, "{")) {
                 callers.push_back(callee);
             }
         }
@@ -90,11 +96,11 @@ bool hasTrace(const Diagram& diagram, const std::string& tracePath) {
     if (tracePath.empty()) {
         diagram.fail(diagram.openedAt,
                      "a sequence diagram needs a \"%% trace: FILE\" line: the call trace it draws");
-    } else if (!fs::is_regular_file(diagram.root / tracePath)) {
+    } else if (!diagram.tree.hasFile(tracePath)) {
         diagram.fail(diagram.openedAt,
                      noSuch("path", tracePath, "", diagram.code.nearestPath(tracePath)));
     }
-    return !tracePath.empty() && fs::is_regular_file(diagram.root / tracePath);
+    return !tracePath.empty() && diagram.tree.hasFile(tracePath);
 }
 
 // "participant ALIAS as NAME ...": NAME is a class of the diagram's code or a traced function.
@@ -144,11 +150,27 @@ bool plays(const Diagram& diagram, const Participant& participant, const std::st
     return false;
 }
 
+// A message's call that the trace does not make: at the message's line, and, when the trace
+// makes a call of that name in the stretch whose end is another class's, that end's alias and
+// the class.
+struct MissingCall {
+    std::size_t line;
+    std::string failure;
+    std::string alias;
+    std::string playedBy;
+};
+
+std::string classOf(const std::string& function) {
+    const std::size_t split = function.rfind("::");
+    return split == std::string::npos ? "" : function.substr(0, split);
+}
+
 // The call must follow the last one matched, from the message's first participant to its second.
 // The first call found starts the stretch, and the same function's next call from the same
 // caller ends it.
-void checkCall(const Diagram& diagram, const MarkdownLine& line, const std::string& tracePath,
-               TraceStretch& stretch, const Message& message, const std::string& called) {
+std::optional<MissingCall> checkCall(const Diagram& diagram, const MarkdownLine& line,
+                                     const std::string& tracePath, TraceStretch& stretch,
+                                     const Message& message, const std::string& called) {
     const auto callAt = [&stretch](std::size_t position) {
         return stretch.calls.begin() + static_cast<std::ptrdiff_t>(position);
     };
@@ -171,7 +193,7 @@ void checkCall(const Diagram& diagram, const MarkdownLine& line, const std::stri
     }
     if (found != callAt(stretch.end)) {
         stretch.next = position(found) + 1;
-        return;
+        return std::nullopt;
     }
     // Where the stretch makes a call of that name, if it does, else the nearest name there.
     const auto elsewhere =
@@ -187,13 +209,71 @@ void checkCall(const Diagram& diagram, const MarkdownLine& line, const std::stri
     if (stretch.started) {
         failure += " after its line " + std::to_string(stretch.calls[stretch.next - 1].line);
     }
+    MissingCall missing{line.number, failure, "", ""};
     if (elsewhere != callAt(stretch.end)) {
-        failure += " (its line " + std::to_string(elsewhere->line) + " is " + elsewhere->callee +
-                   " called from " + elsewhere->caller + ")";
+        missing.failure += " (its line " + std::to_string(elsewhere->line) + " is " +
+                           elsewhere->callee + " called from " + elsewhere->caller + ")";
+        const bool fromPlays = plays(diagram, *message.from, elsewhere->caller);
+        missing.alias = fromPlays ? message.toAlias : message.fromAlias;
+        missing.playedBy = classOf(fromPlays ? elsewhere->callee : elsewhere->caller);
     } else if (close) {
-        failure += " (nearest: " + *close + ")";
+        missing.failure += " (nearest: " + *close + ")";
     }
-    diagram.fail(line.number, failure);
+    return missing;
+}
+
+// Two or more missing calls whose trace has the same other class at the same participant's end
+// are that participant's fault: reported once at its own line, in place of at each message.
+void reportMissing(const Diagram& diagram, const std::vector<MissingCall>& missing,
+                   const std::map<std::string, std::size_t>& declaredAt,
+                   const std::map<std::string, std::optional<Participant>>& participants) {
+    std::map<std::pair<std::string, std::string>, std::set<std::size_t>> blamed;
+    for (const MissingCall& each : missing) {
+        if (!each.playedBy.empty()) {
+            blamed[{each.alias, each.playedBy}].insert(each.line);
+        }
+    }
+    std::set<std::string> wrong;
+    for (const auto& [blame, lines] : blamed) {
+        const std::optional<Participant>& participant = participants.at(blame.first);
+        if (lines.size() >= 2 && participant && participant->ofClass != nullptr &&
+            wrong.insert(blame.first).second) {
+            std::vector<std::string> numbers;
+            std::transform(lines.begin(), lines.end(), std::back_inserter(numbers),
+                           [](std::size_t line) { return std::to_string(line); });
+            diagram.fail(declaredAt.at(blame.first), blame.first + " is " + participant->name +
+                                                         ", but the trace's calls of "
+                                                         "its messages at lines " +
+                                                         joined(numbers, ", ") + " are " +
+                                                         blame.second + "'s");
+        }
+    }
+    for (const MissingCall& each : missing) {
+        if (wrong.count(each.alias) == 0) {
+            diagram.fail(each.line, each.failure);
+        }
+    }
+}
+
+// A message between two participants: each call it names, for a call ("->>"); a return names none.
+void checkMessage(const Diagram& diagram, const MarkdownLine& line, const Statement& read,
+                  const std::map<std::string, std::optional<Participant>>& participants,
+                  const std::string& tracePath, TraceStretch& stretch,
+                  std::vector<MissingCall>& missing) {
+    const auto from = participants.find(read.first);
+    const auto target = participants.find(read.second);
+    if (from == participants.end() || target == participants.end()) {
+        diagram.fail(line.number,
+                     "no participant " + (from == participants.end() ? read.first : read.second));
+    } else if (read.mark == "->>" && from->second && target->second) {
+        const Message message{read.first, &*from->second, read.second, &*target->second};
+        for (const std::string& called : callsNamedIn(read.rest.substr(1))) {
+            if (std::optional<MissingCall> each =
+                    checkCall(diagram, line, tracePath, stretch, message, called)) {
+                missing.push_back(std::move(*each));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -204,16 +284,19 @@ void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath) 
     if (!hasTrace(diagram, tracePath)) {
         return;
     }
-    TraceStretch stretch{callsIn(diagram.root / tracePath)};
+    TraceStretch stretch{callsIn(diagram.tree.root / tracePath)};
     stretch.end = stretch.calls.size();
     // Each alias, and what it stands for; none for one already reported.
     std::map<std::string, std::optional<Participant>> participants;
+    std::map<std::string, std::size_t> declaredAt;
+    std::vector<MissingCall> missing;
     for (const MarkdownLine& line : diagram.lines) {
         const std::string text = trimmed(line.text);
         const Statement read = statementOf(text);
         if (read.first == "participant" && read.mark.empty()) {
             participants[read.second] =
                 participantIn(diagram, line, read, tracePath, stretch.calls);
+            declaredAt[read.second] = line.number;
             continue;
         }
         if (text.empty() || read.mark == "%%" || read.first == "sequenceDiagram" ||
@@ -225,16 +308,7 @@ void checkSequenceDiagram(const Diagram& diagram, const std::string& tracePath) 
             diagram.cannotRead(line);
             continue;
         }
-        const auto from = participants.find(read.first);
-        const auto target = participants.find(read.second);
-        if (from == participants.end() || target == participants.end()) {
-            diagram.fail(line.number, "no participant " +
-                                          (from == participants.end() ? read.first : read.second));
-        } else if (read.mark == "->>" && from->second && target->second) {
-            const Message message{read.first, &*from->second, read.second, &*target->second};
-            for (const std::string& called : callsNamedIn(read.rest.substr(1))) {
-                checkCall(diagram, line, tracePath, stretch, message, called);
-            }
-        }
+        checkMessage(diagram, line, read, participants, tracePath, stretch, missing);
     }
+    reportMissing(diagram, missing, declaredAt, participants);
 }

@@ -7,18 +7,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// The sentence that makes a section a walkthrough, which may wrap onto the next line.
-const Pattern walkthroughOf(R"(`(examples/[\w.-]+\.patch)` is this walkthrough done)");
+// The marker that makes the section whose heading follows it a walkthrough of a patch.
+const Pattern walkthroughOf(R"(^<!-- patch: (\S+) -->$)");
 const Pattern heading(R"(^(#+) (.*)$)");
 
 struct Heading {
@@ -45,38 +42,24 @@ std::vector<Heading> headingsOf(const std::vector<MarkdownLine>& prose) {
     return headings;
 }
 
-// The section that holds the line at index: under the last heading before it.
-Section sectionAround(const std::vector<MarkdownLine>& prose, std::size_t index) {
-    Section section{0, prose.size(), "before any heading"};
-    // Before any heading, the first heading ends the section.
-    std::size_t level = std::numeric_limits<std::size_t>::max();
-    for (const Heading& each : headingsOf(prose)) {
-        if (each.index <= index) {
-            section = {each.index, prose.size(), each.title};
-            level = each.level;
-        } else if (each.level <= level) {
-            section.end = each.index;
-            break;
-        }
+// The section whose heading is the first line after index that is not blank, if it is a heading:
+// it ends at the next heading of its level or higher.
+std::optional<Section> sectionAfter(const std::vector<MarkdownLine>& prose, std::size_t index) {
+    std::size_t first = index + 1;
+    while (first < prose.size() && prose[first].text.empty()) {
+        ++first;
     }
-    return section;
-}
-
-// The patch whose walkthrough the line at index says its section is, if the sentence starts
-// there; it may end on the next line.
-std::optional<std::string> walkthroughClaimedAt(const std::vector<MarkdownLine>& prose,
-                                                std::size_t index) {
-    std::string sentence = prose[index].text;
-    if (index + 1 < prose.size()) {
-        const std::string& next = prose[index + 1].text;
-        sentence += ' ';
-        sentence.append(next, std::min(next.find_first_not_of(' '), next.size()));
-    }
-    const std::optional<PatternMatch> claim = walkthroughOf.firstMatchIn(sentence);
-    if (!claim || claim->position >= prose[index].text.size()) {
+    const std::vector<Heading> headings = headingsOf(prose);
+    const auto opening = std::find_if(headings.begin(), headings.end(),
+                                      [&](const Heading& each) { return each.index == first; });
+    if (opening == headings.end()) {
         return std::nullopt;
     }
-    return claim->groups[1];
+    const auto closing = std::find_if(opening + 1, headings.end(), [&](const Heading& each) {
+        return each.level <= opening->level;
+    });
+    return Section{first, closing == headings.end() ? prose.size() : closing->index,
+                   opening->title};
 }
 
 // What the section names in inline code.
@@ -98,29 +81,32 @@ std::string leftOut(const std::string& where, const Section& section, const std:
 
 } // namespace
 
-std::vector<std::string> checkWalkthroughs(const fs::path& guide) {
-    const std::string name = guide.filename().string();
-    if (!fs::is_regular_file(guide)) {
-        return {name + ": no such file"};
+std::vector<std::string> checkWalkthroughs(const TrackedTree& tree, const std::string& document) {
+    if (!tree.hasFile(document)) {
+        return {document + ": no such file"};
     }
-    const fs::path root = guide.has_parent_path() ? guide.parent_path() : fs::path(".");
-    const std::vector<MarkdownLine> prose = proseLinesOf(guide);
+    const std::vector<MarkdownLine> prose = proseLinesOf(tree.root / document);
     std::vector<std::string> failures;
     for (std::size_t index = 0; index < prose.size(); ++index) {
-        const std::optional<std::string> patch = walkthroughClaimedAt(prose, index);
-        if (!patch) {
+        const std::optional<PatternMatch> marker = walkthroughOf.wholeMatch(prose[index].text);
+        if (!marker) {
             continue;
         }
-        const std::string where = name + ":" + std::to_string(prose[index].number) + ": ";
-        if (!fs::is_regular_file(root / *patch)) {
-            failures.push_back(where + "no such patch " + *patch);
-            continue;
-        }
-        const Section section = sectionAround(prose, index);
-        const std::set<std::string> named = namedIn(prose, section);
-        for (const PatchedFile& file : filesOfPatch(root / *patch)) {
-            if (!file.added && named.count(file.path) == 0) {
-                failures.push_back(leftOut(where, section, file.path, *patch));
+        const std::string& patch = marker->groups[1];
+        std::string where = document + ":" + std::to_string(prose[index].number) + ": ";
+        const std::optional<Section> section = sectionAfter(prose, index);
+        if (!tree.hasFile(patch)) {
+            failures.push_back(where.append("no such patch ").append(patch));
+        } else if (!section) {
+            failures.push_back(where.append("the marker of ")
+                                   .append(patch)
+                                   .append("'s walkthrough must stand before its heading"));
+        } else {
+            const std::set<std::string> named = namedIn(prose, *section);
+            for (const PatchedFile& file : filesOfPatch(tree.root / patch)) {
+                if (!file.added && named.count(file.path) == 0) {
+                    failures.push_back(leftOut(where, *section, file.path, patch));
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 // The explorer: orders placed with the companion's classes, and what their objects report. The
 // regions and classes come from the explorer module itself, the keywords, steps and descriptions
-// from the golden transcript, so that a region or a kind added to the program needs no row here.
+// from the golden transcript, so that a region or a kind added to the program needs no row here, and
+// a kind that a shop's menu lacks is an order that gives no pizza.
 import {explorerPatterns, explorerReady, focusedId, order, saveScreenshot, transcriptKeywords,
         transcriptOrders, transcriptRegions, withPage} from './browser.mjs';
 
@@ -105,13 +106,20 @@ test('each shop and keyword shows the classes, steps and description of its obje
             for (const region of patterns.regions) {
                 const label = `${region.name} ${keyword}`;
                 const expected = transcriptOrder(region.name, keyword);
-                assert.ok(expected, `the transcript has the order ${label}`);
                 await order(page, region.name, keyword);
                 const seen = await shown(page);
                 seenByRegion.push(seen);
                 families = seen;
                 assert.equal(seen.shop, region.shopClass, label);
                 assert.equal(seen.factory, region.ingredientFactoryClass, label);
+                if (expected === undefined) {
+                    // A kind that this shop's menu lacks: the run ordered it there and got none.
+                    assert.equal(seen.pizza, 'no pizza', `${label}: the transcript has no such order`);
+                    assert.ok(seen.noPizza?.startsWith(`${region.name}'s shop makes no ${keyword} pizza`),
+                              `${label}: ${seen.noPizza}`);
+                    assert.deepEqual(seen.ingredients, [], label);
+                    continue;
+                }
                 assert.ok(patterns.pizzaKinds.includes(seen.pizza), `${label}: ${seen.pizza} is a kind`);
                 assert.equal(seen.noPizza, null, label);
                 assert.ok(seen.ingredients.length > 0, `${label}: the pizza is made of something`);
@@ -142,7 +150,8 @@ test('a keyword that matches none exactly gives no pizza, says why, and the next
         await explorerReady(page);
         const {regions} = await explorerPatterns(page);
         const region = regions.at(-1);
-        const [keyword] = transcriptKeywords;
+        // A keyword that this region's shop makes, as the transcript has it.
+        const {keyword} = transcriptOrders.find(made => made.region === region.name);
         for (const unknown of [`${keyword[0].toUpperCase()}${keyword.slice(1)}`, `${keyword} `, '']) {
             await page.getByLabel('Shop').selectOption({label: region.name});
             await page.getByLabel('Keyword').fill(unknown);
@@ -168,7 +177,9 @@ test('a keyword that matches none exactly gives no pizza, says why, and the next
 test('the explorer is operated by keyboard alone', () => withPage(async page => {
     await explorerReady(page);
     const {regions} = await explorerPatterns(page);
-    const [firstKeyword, secondKeyword] = transcriptKeywords;
+    // Two keywords that the second region's shop makes, as the transcript has them.
+    const [firstKeyword, secondKeyword] =
+        transcriptOrders.filter(made => made.region === regions[1].name).map(made => made.keyword);
     await page.locator('#enter:enabled').waitFor();
     for (const id of ['console', 'enter', 'shop']) {
         await page.keyboard.press('Tab');

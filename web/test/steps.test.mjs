@@ -1,30 +1,41 @@
-// The step mode: one order, call by call, held to the golden call trace that this test reads
-// itself, to the golden transcript, and to the classes that the explorer's order view shows.
-import {callTrace, explorerPatterns, explorerReady, focusedId, order, shortName, transcriptOrders,
+// The step mode: every order of the run, call by call, held to the golden call record that this
+// test reads itself, to the classic sources it names, and to the golden transcript; by keyboard,
+// and in view at a projector's, a desk's and a phone's size at every step.
+import {callTrace, explorerReady, focusedId, order, phoneViewport, sourceDir, transcriptOrders,
         withPage} from './browser.mjs';
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {test} from 'node:test';
 
-// A name as the page shows it: uftrace's replay ends the name of a function that returns a
-// std::string of the C++11 ABI with "::cxx11", and names the unnamed namespace _GLOBAL__N_1.
-const asCpp = traced =>
-    traced.replace(/::cxx11$/, '').replace(/\b_GLOBAL__N_\d+\b/g, '(anonymous namespace)');
-
-// The trace's calls, in the order of the run, each with its depth (two spaces a level) and its
-// caller, and the run's orders: each from a call of PizzaShop::orderPizza to the last call before
-// the next one at the same depth or above, so with the describe that follows it.
-const tracedOrders = [];
+// The record's calls, each with its depth, name, arguments, return, source line and what it wrote
+// itself; and the run's orders: each from a call of orderPizza to the last call before the next one
+// at the same depth or above, so with the describe that follows it.
+const recordedOrders = [];
 {
     const calls = [];
     const open = [];
+    const callLine = /^( *)((?:\(anonymous namespace\)::)?[^(]+)\((.*)\)(?: = (.*))?( \{|;)(?: \/\* (.+):(\d+) \*\/)?$/;
     for (const line of callTrace.split('\n')) {
-        const call = /^( *)(\S.*)\(\)( \{|;)$/.exec(line);
-        if (call !== null) {
-            const depth = call[1].length / 2;
-            open.length = depth;
-            calls.push({depth, name: asCpp(call[2]), caller: open.at(-1) ?? null});
-            open.push(calls.at(-1).name);
+        const end = /^ *\}(?: = (.*);)? \/\* .* \*\/$/.exec(line);
+        const call = callLine.exec(line);
+        if (line.startsWith('#') || line.trim() === '') {
+            continue;
+        }
+        if (end !== null) {
+            open.pop().returned = end[1] ?? null;
+        } else if (call[2] === 'std::operator<<') {
+            open.at(-1).printed += call[3].replace(/^"|"s?$/g, '').replaceAll('\\n', '\n');
+        } else if (call[2] === 'std::ostream::operator<<') {
+            open.at(-1).printed += call[3] === 'std::endl' ? '\n' : '';
+        } else {
+            const made = {depth: call[1].length / 2, name: call[2], arguments: call[3], returned: call[4] ?? null,
+                          source: call[6] === undefined ? null : `${call[6]}:${call[7]}`, printed: ''};
+            calls.push(made);
+            if (call[5] === ' {') {
+                open.push(made);
+            }
         }
     }
     calls.forEach((call, index) => {
@@ -34,195 +45,213 @@ const tracedOrders = [];
                    !(calls[end].depth === call.depth && calls[end].name === call.name)) {
                 end++;
             }
-            tracedOrders.push(calls.slice(index, end).map(made => ({...made, depth: made.depth - call.depth})));
+            recordedOrders.push(calls.slice(index, end).map(made => ({...made, depth: made.depth - call.depth})));
         }
     });
 }
 
-test('the trace holds one order for each order of the transcript', () => {
-    assert.equal(tracedOrders.length, transcriptOrders.length);
+test('the record holds one order for each order of the transcript, with its step lines', () => {
+    assert.equal(recordedOrders.length, transcriptOrders.length);
+    recordedOrders.forEach((calls, index) => {
+        assert.equal(calls.map(call => call.printed).join(''), transcriptOrders[index].steps,
+                     `${transcriptOrders[index].region} ${transcriptOrders[index].keyword}`);
+    });
 });
 
-// The calls the page lists for the order shown, as nested lists: each call's depth, name, caller,
-// the class of its object and what it printed and returned.
-function shownSteps(page) {
-    return page.evaluate(() => {
-        const depthOf = item => {
-            let depth = 0;
-            for (let list = item.parentElement; list.id !== 'call-sequence'; list = list.parentElement.parentElement) {
-                depth++;
-            }
-            return depth;
-        };
-        return Array.from(document.querySelectorAll('#call-sequence li'), item => {
-            const line = item.querySelector(':scope > .call-line');
-            const printed = Array.from(line.querySelectorAll('pre.printed'), pre => pre.textContent);
-            const callerItem = item.parentElement.closest('li');
-            return {
-                depth: depthOf(item),
-                name: line.querySelector('code').textContent,
-                caller: callerItem?.querySelector(':scope > .call-line > code').textContent ?? null,
-                object: /\(([^()]*)\)$/.exec(line.querySelector('.object').textContent)?.[1] ?? null,
-                printed: printed.filter(text => !text.startsWith('returns: ')).join(''),
-                returned: printed.find(text => text.startsWith('returns: '))?.slice('returns: '.length),
-            };
-        });
-    });
-}
-
-// What the order view shows: the classes of the order's objects, and each ingredient's kind.
-function shownOrder(page) {
-    return page.evaluate(() => ({
-        shop: document.getElementById('shop-class').textContent,
-        factory: document.getElementById('factory-class').textContent,
-        pizza: document.getElementById('pizza-class').textContent,
-        ingredients: Array.from(document.querySelectorAll('#ingredients tbody tr'),
-                                row => ({className: row.cells[0].textContent, kind: row.cells[1].textContent})),
+// The calls the page lists for the order shown: each call's depth and name.
+function listedCalls(page) {
+    return page.evaluate(() => Array.from(document.querySelectorAll('#call-sequence li'), item => {
+        let depth = 0;
+        for (let list = item.parentElement; list.id !== 'call-sequence'; list = list.parentElement.parentElement) {
+            depth++;
+        }
+        return {depth, name: item.querySelector(':scope > .call-line code').textContent};
     }));
 }
-
-// The object a call of the trace runs on, by the class its name is qualified with: one of the
-// order's objects whose class, or whose base as the explorer names it, that is; none for a free
-// function. As [its class, the class the picture draws it as: an ingredient's kind].
-function expectedObject(name, shown, patterns) {
-    const qualifier = name.includes('::') ? name.slice(0, name.lastIndexOf('::')) : '';
-    const objects = [
-        [shown.shop, shown.shop, patterns.shopBase],
-        [shown.factory, shown.factory, patterns.ingredientFactoryBase],
-        [shown.pizza, shown.pizza, patterns.pizzaBase],
-        ...shown.ingredients.map(({className, kind}) => [className, kind, kind, patterns.ingredientBase]),
-    ];
-    const object = objects.find(([className]) => shortName(className) === qualifier) ??
-                   objects.find(([, , ...bases]) => bases.some(base => shortName(base) === qualifier));
-    return object === undefined ? [null, null] : [shortName(object[0]), object[1]];
-}
-
-const functionName = name => name.slice(name.lastIndexOf('::') + 2);
-
-// Which call prints which of the step lines that every order prints.
-const printedAt = [[/^\tPreparing /, 'prepare'], [/^\tBake /, 'bake'], [/^\tCuting /, 'cut'],
-                   [/^\tPlacing /, 'box']];
-
-test('each order of the run lists the trace\'s calls, on the objects of their classes, with what each printed',
-     () => withPage(async page => {
-         await explorerReady(page);
-         const patterns = await explorerPatterns(page);
-         for (const [index, expected] of transcriptOrders.entries()) {
-             const label = `${expected.region} ${expected.keyword}`;
-             await order(page, expected.region, expected.keyword);
-             const steps = await shownSteps(page);
-             const traced = tracedOrders[index];
-             assert.deepEqual(steps.map(({depth, name}) => ({depth, name})),
-                              traced.map(({depth, name}) => ({depth, name})), `${label}: the trace's calls`);
-             steps.forEach((step, at) => {
-                 assert.equal(step.caller ?? traced[0].caller, traced[at].caller, `${label}: ${step.name}'s caller`);
-             });
-             const shown = await shownOrder(page);
-             for (const step of steps) {
-                 assert.equal(step.object ?? null, expectedObject(step.name, shown, patterns)[0],
-                              `${label}: the object of ${step.name}`);
-             }
-             assert.equal(steps.map(step => step.printed).join(''), expected.steps,
-                          `${label}: the calls printed the order's step lines`);
-             for (const step of steps) {
-                 for (const line of step.printed.split(/(?<=\n)/).filter(Boolean)) {
-                     const [, method] = printedAt.find(([pattern]) => pattern.test(line)) ?? [];
-                     if (method !== undefined) {
-                         assert.ok(step.name.endsWith(`::${method}`),
-                                   `${label}: ${JSON.stringify(line)} is printed at ${method}, not ${step.name}`);
-                     }
-                 }
-             }
-             const returned = steps.filter(step => step.returned !== undefined);
-             assert.deepEqual(returned.map(step => [functionName(step.name), step.returned]),
-                              [['describe', expected.description]], `${label}: describe returns the description`);
-         }
-     }));
 
 // What the step mode shows now.
 function shownStep(page) {
     return page.evaluate(() => {
-        const current = document.querySelectorAll('#call-sequence [aria-current="step"]');
+        const text = id => document.getElementById(id).textContent;
         return {
-            current: Array.from(current, item => Array.from(document.querySelectorAll('#call-sequence li')).indexOf(item)),
-            status: document.getElementById('step-status').textContent,
+            current: Array.from(document.querySelectorAll('#call-sequence [aria-current="step"]'),
+                                item => Number(item.dataset.step)),
+            position: text('step-position'),
+            status: text('step-status'),
             live: document.getElementById('step-status').getAttribute('aria-live'),
-            callee: document.getElementById('step-callee').textContent,
-            caller: document.getElementById('step-caller').textContent,
-            printed: document.getElementById('step-printed').textContent,
+            callee: text('step-callee'),
+            object: text('step-object'),
+            arguments: text('step-arguments'),
+            returned: text('step-returned'),
+            role: text('step-role'),
+            printed: document.getElementById('step-printed').hidden ? '' : text('step-printed'),
+            codeCaption: text('code-caption'),
+            recorded: document.querySelector('#code-lines .recorded')?.textContent ?? null,
+            objects: Array.from(document.querySelectorAll('#objects-list > li'), card => ({
+                label: card.querySelector('strong').textContent,
+                role: card.querySelector('.role').textContent,
+                holds: Array.from(card.querySelectorAll('.holds li'), held => held.textContent),
+            })),
             calleeBox: Array.from(document.querySelectorAll('#picture g.callee'), box => box.dataset.class),
-            callerBox: Array.from(document.querySelectorAll('#picture g.caller'), box => box.dataset.class),
             stepEnabled: !document.getElementById('step').disabled,
+            previousEnabled: !document.getElementById('step-previous').disabled,
             restartEnabled: !document.getElementById('step-restart').disabled,
         };
     });
 }
 
-test('the first order is stepped through by keyboard alone, each call marked, named and pictured',
+// The record's objects in a call's arguments: "#3 CheesePizza", each with its class if it has one.
+const objectsIn = text => Array.from(text.matchAll(/#\d+(?: [A-Za-z_]\w*)?/g), ([object]) => object);
+
+// A source line of the record, as the classic file has it.
+function sourceLine(source) {
+    const [file, line] = source.split(':');
+    return fs.readFileSync(path.join(sourceDir, file), 'utf8').split('\n')[Number(line) - 1];
+}
+
+test('every order of the run steps through the record\'s calls: objects, arguments, returns, code and what each printed',
      () => withPage(async page => {
          await explorerReady(page);
-         const patterns = await explorerPatterns(page);
+         for (const [index, expected] of transcriptOrders.entries()) {
+             const label = `${expected.region} ${expected.keyword}`;
+             const calls = recordedOrders[index];
+             await order(page, expected.region, expected.keyword);
+             assert.deepEqual(await listedCalls(page), calls.map(({depth, name}) => ({depth, name})),
+                              `${label}: the record's calls, nested as it nests them`);
+             let pizza = null;
+             for (const [at, call] of calls.entries()) {
+                 await page.getByRole('button', {name: 'Step'}).click();
+                 const seen = await shownStep(page);
+                 const which = `${label}, call ${at + 1}, ${call.name}`;
+                 assert.deepEqual(seen.current, [at], which);
+                 assert.equal(seen.callee, call.name, which);
+                 const [first, ...rest] = objectsIn(call.arguments);
+                 // The objects that the call receives, and the one it runs on, as the record names
+                 // them; a static function runs on none, whatever uftrace read as its first argument.
+                 if (seen.object.startsWith('no object')) {
+                     assert.equal(seen.arguments, call.arguments === '' ? 'none' : call.arguments, which);
+                 } else {
+                     assert.ok(seen.object.endsWith(first), `${which}: on ${first}: ${seen.object}`);
+                     assert.deepEqual(objectsIn(seen.arguments), rest, `${which}: its arguments`);
+                 }
+                 assert.equal(seen.returned, call.returned ?? 'nothing', `${which}: what it returned`);
+                 assert.equal(seen.printed, call.printed, `${which}: what it printed`);
+                 assert.notEqual(seen.role, '', `${which}: its role`);
+                 if (call.source === null) {
+                     assert.match(seen.codeCaption, /has no line of its own/, which);
+                 } else {
+                     assert.ok(seen.codeCaption.startsWith(call.source), `${which}: ${seen.codeCaption}`);
+                     assert.equal(seen.recorded.replace(/^\d+/, ''), sourceLine(call.source) || ' ',
+                                  `${which}: the recorded line, marked`);
+                 }
+                 if (call.name.endsWith('::makePizza')) {
+                     pizza = call.returned;
+                 }
+             }
+             // At the order's end: its pizza holds the factory that its constructor received, and
+             // every ingredient that factory made for it.
+             const seen = await shownStep(page);
+             const construction = calls.find(call => call.name.endsWith(`::${pizza.split(' ')[1]}`) &&
+                                                     call.arguments.startsWith(`${pizza},`));
+             const [, factory] = objectsIn(construction.arguments);
+             const card = seen.objects.find(object => object.label === pizza);
+             assert.ok(card, `${label}: ${pizza} is among the objects alive`);
+             assert.ok(card.holds.includes(`ingredientFactory → ${factory}`), `${label}: ${card.holds}`);
+             const ingredients = calls.filter(call => objectsIn(call.arguments)[0] === factory &&
+                                                      call.depth === 2 && call.returned !== null)
+                                     .map(call => call.returned);
+             assert.ok(ingredients.length > 0, `${label}: the factory made the ingredients`);
+             for (const ingredient of ingredients) {
+                 assert.ok(card.holds.some(held => held.endsWith(`→ ${ingredient}`)),
+                           `${label}: ${pizza} holds ${ingredient}: ${card.holds}`);
+             }
+         }
+     }));
+
+test('the first order is stepped through by keyboard alone: Step, Previous and Back to the start',
+     () => withPage(async page => {
+         await explorerReady(page);
          const [first] = transcriptOrders;
+         const calls = recordedOrders[0];
          await order(page, first.region, first.keyword);
-         const steps = await shownSteps(page);
-         const shown = await shownOrder(page);
          await page.getByRole('button', {name: 'Order'}).focus();
          await page.keyboard.press('Tab');
          assert.equal(await focusedId(page), 'step', 'Tab goes from Order to Step');
          let seen = await shownStep(page);
          assert.deepEqual(seen.current, [], 'at the start, no call is current');
          assert.equal(seen.live, 'polite');
-         assert.match(seen.status, new RegExp(`: ${steps.length} calls\\. Step goes to the first\\.$`));
-         assert.equal(seen.restartEnabled, false);
-         for (const [at, step] of steps.entries()) {
+         assert.match(seen.status, new RegExp(`: ${calls.length} calls\\. Step goes to the first\\.$`));
+         assert.deepEqual([seen.previousEnabled, seen.restartEnabled], [false, false]);
+         for (const [at, call] of calls.entries()) {
              await page.keyboard.press(at % 2 === 0 ? 'Enter' : 'Space');
              seen = await shownStep(page);
-             const label = `call ${at + 1}, ${step.name}`;
-             assert.deepEqual(seen.current, [at], `${label} is the current step, and alone`);
-             assert.ok(seen.status.startsWith(`Call ${at + 1} of ${steps.length}: ${step.name} on `),
-                       `${label}: the live region names it: ${seen.status}`);
-             const [objectClass, pictured] = expectedObject(step.name, shown, patterns);
-             if (objectClass === null) {
-                 assert.equal(seen.callee, `${step.name} on no object (a free function)`, label);
-             } else {
-                 assert.ok(seen.callee.startsWith(`${step.name} on `) && seen.callee.endsWith(`(${objectClass})`),
-                           `${label}: on a ${objectClass}: ${seen.callee}`);
+             assert.deepEqual(seen.current, [at], `call ${at + 1}`);
+             assert.ok(seen.status.startsWith(`Call ${at + 1} of ${calls.length}: ${call.name} on `), seen.status);
+             assert.equal(seen.position, `The ${first.region} "${first.keyword}" order: call ${at + 1} of ${calls.length}`);
+             if (call.printed !== '') {
+                 assert.ok(seen.status.includes(call.printed.trim().split('\n')[0].trim()),
+                           `call ${at + 1}: the live region says what it printed: ${seen.status}`);
              }
-             assert.ok(seen.caller.startsWith(step.caller ?? tracedOrders[0][0].caller), `${label}: ${seen.caller}`);
-             assert.deepEqual(seen.calleeBox, pictured === null ? [] : [pictured],
-                              `${label}: the picture marks the call's object`);
-             const [, callerPictured] = step.caller === null ? [null, null] :
-                                        expectedObject(step.caller, shown, patterns);
-             assert.deepEqual(seen.callerBox,
-                              callerPictured === null || callerPictured === pictured ? [] : [callerPictured],
-                              `${label}: the picture marks the caller's object`);
-             assert.equal(seen.printed, step.printed, `${label}: what it printed`);
-             if (step.printed !== '') {
-                 assert.ok(seen.status.includes(step.printed.trim().split('\n')[0].trim()),
-                           `${label}: the live region says what it printed: ${seen.status}`);
-             }
-             assert.equal(await focusedId(page), at === steps.length - 1 ? 'step-restart' : 'step',
-                          `${label}: the focus stays on an enabled button`);
+             assert.equal(await focusedId(page), at === calls.length - 1 ? 'step-previous' : 'step',
+                          `call ${at + 1}: the focus stays on an enabled button`);
          }
-         assert.ok(steps.some(step => step.printed.startsWith(`\tPreparing the ${first.keyword} pizza.`)),
-                   'prepare prints its line at its step');
          assert.equal(seen.stepEnabled, false, 'at the last call, there is no next one');
          assert.match(seen.status, /That is the order's last call\.$/);
          await page.keyboard.press('Enter');
+         assert.deepEqual((await shownStep(page)).current, [calls.length - 2], 'Previous goes back one call');
+         await page.keyboard.press('Shift+Tab');
+         assert.equal(await focusedId(page), 'step');
+         await page.keyboard.press('Tab');
+         await page.keyboard.press('Tab');
+         assert.equal(await focusedId(page), 'step-restart');
+         await page.keyboard.press('Enter');
          seen = await shownStep(page);
          assert.deepEqual(seen.current, [], 'back at the start');
-         assert.deepEqual([seen.calleeBox, seen.callerBox], [[], []]);
+         assert.deepEqual(seen.calleeBox, []);
          assert.equal(await focusedId(page), 'step', 'Step takes the focus back');
          await page.keyboard.press('Space');
          assert.deepEqual((await shownStep(page)).current, [0], 'and steps from the first call again');
      }));
+
+// The call, what it printed and its code, within the window: for each, its top and bottom against
+// the window's height.
+function outOfView(page, parts) {
+    return page.evaluate(selectors => selectors.flatMap(selector => {
+        const element = document.querySelector(selector);
+        if (element === null || element.hidden || element.getClientRects().length === 0) {
+            return [];
+        }
+        const {top, bottom} = element.getBoundingClientRect();
+        return top >= 0 && bottom <= window.innerHeight ? [] : [`${selector} at ${Math.round(top)}..${Math.round(bottom)} of ${window.innerHeight}`];
+    }), parts);
+}
+
+const inView = ['#step-callee', '#current-call', '#step-printed', '#code-caption', '#code-lines .recorded'];
+for (const [name, viewport, parts] of [['a projector', {width: 1280, height: 720}, [...inView, '#objects']],
+                                       ['a desk', {width: 1280, height: 800}, [...inView, '#objects']],
+                                       ['a phone', phoneViewport, inView]]) {
+    test(`at ${name}'s size, the current call, its code and what it printed are in view at every step`,
+         () => withPage(async page => {
+             await explorerReady(page);
+             const [first] = transcriptOrders;
+             await order(page, first.region, first.keyword);
+             for (let at = 0; at < recordedOrders[0].length; at++) {
+                 await page.getByRole('button', {name: 'Step'}).click();
+                 assert.deepEqual(await outOfView(page, parts), [], `call ${at + 1} of the first order`);
+             }
+             if (viewport === phoneViewport) {
+                 await page.getByRole('link', {name: 'Objects'}).click();
+                 assert.deepEqual(await outOfView(page, ['#objects-heading']), [], 'the objects, one tap away');
+             }
+         }, {viewport}));
+}
 
 test('a keyword that the run never ordered has no calls to step through', () => withPage(async page => {
     await explorerReady(page);
     const [first] = transcriptOrders;
     await order(page, first.region, first.keyword.toUpperCase());
     const seen = await shownStep(page);
-    assert.deepEqual(await shownSteps(page), []);
+    assert.deepEqual(await listedCalls(page), []);
     assert.match(seen.status, /^The recorded run made no .* order: there are no calls to step through\.$/);
-    assert.deepEqual([seen.stepEnabled, seen.restartEnabled], [false, false]);
+    assert.deepEqual([seen.stepEnabled, seen.previousEnabled, seen.restartEnabled], [false, false, false]);
 }));

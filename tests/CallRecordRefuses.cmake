@@ -1,0 +1,47 @@
+# The claims' check refuses a record that breaks one: CASE names the break, made in a copy of the
+# golden record, and the check must exit with an error that names it.
+#   cmake -DCASE=NAME -DRECORD=FILE -DROLES=FILE -DTRANSCRIPT=FILE -DSCRATCH=FILE
+#         -P CallRecordRefuses.cmake
+#   ReusedFactory   the second pizza's constructor receives the first pizza's factory;
+#   AnotherFactory  the first pizza asks for its crust from the second pizza's factory;
+#   OtherText       the first bake step writes another text.
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${RECORD}" record)
+# Each pizza's constructor call, with the factory it receives: the calls of two objects.
+string(REGEX MATCHALL "\n *([A-Za-z]+)::[A-Za-z]+\\(#[0-9]+ [A-Za-z]+, #[0-9]+ [A-Za-z]+\\)"
+       constructions "${record}")
+list(GET constructions 0 first)
+list(GET constructions 1 second)
+string(REGEX REPLACE ".*, (#[0-9]+ [A-Za-z]+)\\)$" "\\1" first_factory "${first}")
+string(REGEX REPLACE ".*, (#[0-9]+ [A-Za-z]+)\\)$" "\\1" second_factory "${second}")
+if(CASE STREQUAL "ReusedFactory")
+    string(REPLACE "${second_factory})" "${first_factory})" changed "${second}")
+    string(REPLACE "${second}" "${changed}" record "${record}")
+    set(expected "reuses it")
+elseif(CASE STREQUAL "AnotherFactory")
+    string(FIND "${record}" "::makeCrust(${first_factory})" at)
+    string(SUBSTRING "${record}" 0 ${at} before)
+    string(SUBSTRING "${record}" ${at} -1 after)
+    string(REPLACE "::makeCrust(${first_factory})" "::makeCrust(${second_factory})" after "${after}")
+    string(FIND "${after}" "\n" line_end)
+    string(SUBSTRING "${after}" 0 ${line_end} changed)
+    string(SUBSTRING "${after}" ${line_end} -1 after)
+    set(record "${before}${changed}${after}")
+    set(expected "asks ${second_factory}, but its constructor received")
+elseif(CASE STREQUAL "OtherText")
+    string(FIND "${record}" "Bake at 400" at)
+    string(SUBSTRING "${record}" 0 ${at} before)
+    string(SUBSTRING "${record}" ${at} -1 after)
+    string(REGEX REPLACE "^Bake at 400" "Bake at 450" after "${after}")
+    set(record "${before}${after}")
+    set(expected "differ from ${TRANSCRIPT} at its line")
+else()
+    message(FATAL_ERROR "No case ${CASE}")
+endif()
+file(WRITE "${SCRATCH}" "${record}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefusal.cmake)
+expect_refusal("The claims' check of ${SCRATCH}, a record where ${CASE}" "${expected}"
+    ${CMAKE_COMMAND} -DRECORD=${SCRATCH} -DROLES=${ROLES} -DTRANSCRIPT=${TRANSCRIPT}
+        -P ${CMAKE_CURRENT_LIST_DIR}/CallRecordClaims.cmake)
