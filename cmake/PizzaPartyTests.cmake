@@ -2,24 +2,18 @@
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/TimeoutMultiplier.cmake)
 
-# The multiplier of every guard and TIMEOUT, for runs that are slow by design (valgrind, an
-# emulator, wine) or on a slow machine. A configure with the variable in its environment sets it;
-# the cache keeps it from then on, so that a re-configure without it, such as ninja starts by
-# itself after an edit of a CMakeLists.txt, leaves every TIMEOUT as it was. 1 until set.
-set(pizza_party_multiplier_help
-    "Stretches every guard of the tests and every ctest TIMEOUT: a whole number from 1 to 1000")
-set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER 1 CACHE STRING "${pizza_party_multiplier_help}")
-if(NOT "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}" STREQUAL "")
-    set(PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}"
-        CACHE STRING "${pizza_party_multiplier_help}" FORCE)
-endif()
-pizza_party_check_timeout_multiplier("${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
+pizza_party_choose_timeout_multiplier()
 
-# The end-to-end tests' longest guard on one wait is 30 s (hangGuard in tests/ChildProcess.h), and
-# the guard tests keep their whole run within it (tests/EndsAtTheGuard.h); ctest's TIMEOUT sits a
-# little above it. Both stretch by the multiplier.
+# The end-to-end tests' longest guard is 30 s (hangGuard in tests/ChildProcess.h), on one run or
+# on a watched program's whole run; each guard test keeps its whole run within it
+# (tests/EndsAtTheGuard.h), and the multiplier's own test all its configures
+# (tests/TimeoutMultiplierCache.cmake). ctest's TIMEOUT is that guard and as much again for the
+# test program's own start, or CMake's: on one core shared with three busy loops at idle priority,
+# `cmake -E echo` alone takes 7 to 12 s. So a test that runs out of time fails by its guard, which
+# names the remedy, before ctest's bare timeout. Both stretch by the multiplier.
 set(pizza_party_guard_seconds 30)
-math(EXPR pizza_party_test_timeout "40 * ${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
+math(EXPR pizza_party_test_timeout
+    "2 * ${pizza_party_guard_seconds} * ${PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
 
 # What every ctest test of the project has: the scaled TIMEOUT, and the multiplier in its
 # environment, so that the guards inside a test and ctest's TIMEOUT around it always agree.

@@ -33,6 +33,15 @@ std::chrono::milliseconds scaledGuard(std::chrono::milliseconds guard) {
     return guard * timeoutMultiplier(std::getenv(timeoutMultiplierVariable));
 }
 
+std::string slowMachineRemedy() {
+    return std::string("if the machine is only slow, configure the build again with ") +
+           timeoutMultiplierVariable + " set higher (see HACKING.md)";
+}
+
+std::string exitedWith(int exitCode) {
+    return "exit code " + std::to_string(exitCode);
+}
+
 std::vector<std::string> childEnvironment(const std::vector<std::string>& inherited,
                                           LeakCheck leakCheck) {
     const std::string asanOptionsName = "ASAN_OPTIONS=";

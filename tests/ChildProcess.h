@@ -19,6 +19,9 @@
 //   expires, the child is killed and reaped, and the call throws std::runtime_error saying so.
 //   The one wait without a bound is the reap after that kill, which is the system's: no program
 //   can refuse SIGKILL or TerminateProcess, and a guard on the reap would leave the child behind.
+//   The message names the guard as applied, and what to do on a machine that is only slow.
+// - A run says how the program ended in words a message can show: its exit code, or the signal
+//   (POSIX) or exception (Windows) that ended it.
 // - The child's standard error is captured, never forwarded, and the files that capture its
 //   streams are gone once the run is over.
 // - On POSIX, the child starts with descriptors 0, 1 and 2 only, an empty signal mask and every
@@ -40,6 +43,10 @@ int timeoutMultiplier(const char* value);
 
 // The guard as the runner applies it: multiplied by the environment's timeout multiplier.
 std::chrono::milliseconds scaledGuard(std::chrono::milliseconds guard);
+
+// What every message of a guard that ran out ends with: on a machine that is only slow, the remedy
+// is a larger multiplier, which the build hands every test from its configure step.
+std::string slowMachineRemedy();
 
 // Whether a leak checker built into the child (LeakSanitizer, in a sanitized build) counts the
 // objects it never releases. The runner appends detect_leaks=0 or detect_leaks=1 to whatever
@@ -63,6 +70,14 @@ struct ProgramRun {
     std::string standardOutput;
     std::string standardError;
 };
+
+// How the run ended, as a message says it: exitedWith's words for a program that exited by
+// itself; "killed by signal 11 (SIGSEGV)" on POSIX; on Windows, where the exception that ends a
+// program leaves its code as the exit code, "ended by exception 0xC0000005".
+std::string howItEnded(const ProgramRun& run);
+
+// How a program that exited by itself with this code ended: "exit code 3".
+std::string exitedWith(int exitCode);
 
 struct RunSetup {
     // No standard input at all: descriptor 0 closed on POSIX, a null standard-input handle on

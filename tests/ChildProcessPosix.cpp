@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 // The environment of the test process, which POSIX declares only as this variable.
@@ -387,7 +388,7 @@ public:
     [[noreturn]] void killAndThrow(const std::string& what) {
         checkErrno(kill(id, SIGKILL), "kill");
         reapKilled();
-        throw std::runtime_error(what + "; it was killed and reaped");
+        throw std::runtime_error(what + "; it was killed and reaped; " + slowMachineRemedy());
     }
 
 private:
@@ -406,6 +407,32 @@ private:
 
 int exitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The name POSIX gives a signal that can end a program, or nothing for one it names not.
+std::optional<std::string> signalName(int signalNumber) {
+    constexpr std::array<std::pair<int, const char*>, 20> names{{
+        {SIGABRT, "SIGABRT"}, {SIGALRM, "SIGALRM"},     {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},
+        {SIGHUP, "SIGHUP"},   {SIGILL, "SIGILL"},       {SIGINT, "SIGINT"},   {SIGKILL, "SIGKILL"},
+        {SIGPIPE, "SIGPIPE"}, {SIGPROF, "SIGPROF"},     {SIGQUIT, "SIGQUIT"}, {SIGSEGV, "SIGSEGV"},
+        {SIGSYS, "SIGSYS"},   {SIGTERM, "SIGTERM"},     {SIGTRAP, "SIGTRAP"}, {SIGUSR1, "SIGUSR1"},
+        {SIGUSR2, "SIGUSR2"}, {SIGVTALRM, "SIGVTALRM"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
+    }};
+    for (const auto& [number, name] : names) {
+        if (number == signalNumber) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string killedBy(int signalNumber) {
+    const std::optional<std::string> name = signalName(signalNumber);
+    return "killed by signal " + std::to_string(signalNumber) + (name ? " (" + *name + ")" : "");
+}
+
+std::string howStatusEnded(int status) {
+    return WIFSIGNALED(status) ? killedBy(WTERMSIG(status)) : exitedWith(WEXITSTATUS(status));
 }
 
 // Room for a whole transcript in one message, should the program never flush.
@@ -427,6 +454,10 @@ std::string typed(const std::string& text) {
 
 ProgramRun runProgram(const Command& command, const std::string& input, const RunSetup& setup) {
     return runProgram(command, input, setup, StandardOutput::Captured);
+}
+
+std::string howItEnded(const ProgramRun& run) {
+    return run.terminatingSignal != 0 ? killedBy(run.terminatingSignal) : exitedWith(run.exitCode);
 }
 
 std::string asStandardOutputCarries(const std::string& text) {
@@ -608,16 +639,16 @@ void WatchedProgram::typeInput(const std::string& text) {
     }
 }
 
-std::optional<int> WatchedProgram::exitCodeWithin(std::chrono::milliseconds bound) {
+std::optional<std::string> WatchedProgram::howItEndedWithin(std::chrono::milliseconds bound) {
     if (const std::optional<int> status =
             state->child->waitUntil(std::chrono::steady_clock::now() + bound)) {
-        return exitCodeOf(*status);
+        return howStatusEnded(*status);
     }
     return std::nullopt;
 }
 
-int WatchedProgram::exitCode() {
-    return exitCodeOf(state->child->statusBy(state->deadline, state->guard));
+std::string WatchedProgram::howItEnded() {
+    return howStatusEnded(state->child->statusBy(state->deadline, state->guard));
 }
 
 std::string WatchedProgram::standardError() const {

@@ -38,7 +38,7 @@ void prepareTestProcess();
 // A running program whose standard input is a pipe the test holds open, whose standard output is
 // one end of a socket pair of datagrams, so that every write the program makes arrives as one
 // message, and whose standard error is captured. The whole run, every wait in it but
-// exitCodeWithin's, which has a bound of its own, is bounded by one guard (scaled, see
+// howItEndedWithin's, which has a bound of its own, is bounded by one guard (scaled, see
 // scaledGuard) that starts once the program has started. The program is killed and reaped if it
 // still runs when this is destroyed.
 class WatchedProgram {
@@ -61,13 +61,13 @@ public:
     // runs out.
     void typeInput(const std::string& text);
 
-    // The exit code once the program has ended (-1 when a signal ended it), or nothing while it
-    // still runs after bound, which is not scaled: the program is left running.
-    std::optional<int> exitCodeWithin(std::chrono::milliseconds bound);
+    // How the program ended, in howItEnded's words (tests/ChildProcess.h), once it has; nothing
+    // while it still runs after bound, which is not scaled: the program is left running.
+    std::optional<std::string> howItEndedWithin(std::chrono::milliseconds bound);
 
-    // The exit code once the program has ended (-1 when a signal ended it). Throws, having killed
-    // the program, when it still runs as the guard runs out.
-    int exitCode();
+    // How the program ended, in howItEnded's words. Throws, having killed the program, when it
+    // still runs as the guard runs out.
+    std::string howItEnded();
 
     // Everything the program has written to its standard error so far.
     std::string standardError() const;

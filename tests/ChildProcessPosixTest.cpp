@@ -5,8 +5,10 @@
 #include "tests/ChildProcessPosix.h"
 #include "tests/EndsAtTheGuard.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -21,6 +23,8 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,49 +67,65 @@ private:
 };
 
 // The test process made as untidy as a careless parent leaves it: standard input closed, so that
-// the runner's own descriptors could land on 0; a descriptor far above 2 that is not
-// close-on-exec; SIGPIPE and SIGUSR1 blocked; SIGUSR2 and SIGCHLD ignored, and then set up as
-// the test environment sets up a test process that inherited all this. Put back afterwards.
+// the runner's own descriptors could land on 0; descriptors 3 and 251 open and not close-on-exec;
+// SIGPIPE, SIGUSR1 and the first real-time signal blocked; SIGUSR2, the next real-time signal and
+// SIGCHLD ignored, and then set up as the test environment sets up a test process that inherited
+// all this. Put back afterwards.
 class UntidyTestProcess : public testing::Test {
 protected:
     void SetUp() override {
-        closeStandardInput();
-        openStrayDescriptor();
+        setAside(0);
+        for (const int stray : strayDescriptors) {
+            setAside(stray);
+            openStray(stray);
+        }
         setSignalsAside();
         prepareTestProcess();
     }
 
     void TearDown() override {
-        close(strayDescriptor);
-        if (savedInput != -1) {
-            dup2(savedInput, 0);
-            close(savedInput);
+        for (const auto& [descriptor, copy] : setAsideDescriptors) {
+            if (copy == -1) {
+                close(descriptor);
+            } else {
+                dup2(copy, descriptor);
+                close(copy);
+            }
         }
         sigprocmask(SIG_SETMASK, &originalMask, nullptr);
         sigaction(SIGUSR2, &originalUsr2, nullptr);
         sigaction(SIGCHLD, &originalChild, nullptr);
+#ifdef SIGRTMIN
+        sigaction(SIGRTMIN + 1, &originalRealTime, nullptr);
+#endif
     }
-
-    static constexpr int strayDescriptor = 251;
 
 private:
-    // The test process may have been started with it closed already, as CI's untidy start does.
-    void closeStandardInput() {
+    // The lowest number a stray descriptor can have, and one far above it.
+    static constexpr std::array<int, 2> strayDescriptors{3, 251};
+
+    // Closes the descriptor, keeping a copy above every number the test takes to put back
+    // afterwards; it may have been closed already, as standard input is in CI's untidy start.
+    void setAside(int descriptor) {
+        constexpr int aboveTheTaken = strayDescriptors.back() + 1;
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl with "...".
-        savedInput = fcntl(0, F_DUPFD_CLOEXEC, 3);
-        if (savedInput == -1) {
-            ASSERT_EQ(errno, EBADF) << "standard input is neither open nor closed";
-            return;
+        const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, aboveTheTaken);
+        if (copy == -1) {
+            ASSERT_EQ(errno, EBADF) << "descriptor " << descriptor << " is neither open nor closed";
+        } else {
+            ASSERT_EQ(close(descriptor), 0);
         }
-        ASSERT_EQ(close(0), 0);
+        setAsideDescriptors.emplace_back(descriptor, copy);
     }
 
-    static void openStrayDescriptor() {
+    static void openStray(int descriptor) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
         const int opened = open("/dev/null", O_RDONLY);
         ASSERT_NE(opened, -1);
-        ASSERT_EQ(dup2(opened, strayDescriptor), strayDescriptor);
-        close(opened);
+        if (opened != descriptor) {
+            ASSERT_EQ(dup2(opened, descriptor), descriptor);
+            close(opened);
+        }
     }
 
     void setSignalsAside() {
@@ -113,6 +133,9 @@ private:
         sigemptyset(&blocked);
         sigaddset(&blocked, SIGPIPE);
         sigaddset(&blocked, SIGUSR1);
+#ifdef SIGRTMIN
+        sigaddset(&blocked, SIGRTMIN);
+#endif
         ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked, &originalMask), 0);
 
         struct sigaction ignore {};
@@ -120,12 +143,17 @@ private:
         ignore.sa_handler = SIG_IGN;
         ASSERT_EQ(sigaction(SIGUSR2, &ignore, &originalUsr2), 0);
         ASSERT_EQ(sigaction(SIGCHLD, &ignore, &originalChild), 0);
+#ifdef SIGRTMIN
+        ASSERT_EQ(sigaction(SIGRTMIN + 1, &ignore, &originalRealTime), 0);
+#endif
     }
 
-    int savedInput = -1;
+    // Each descriptor set aside, with its copy, or -1 where it was closed.
+    std::vector<std::pair<int, int>> setAsideDescriptors;
     sigset_t originalMask{};
     struct sigaction originalUsr2 {};
     struct sigaction originalChild {};
+    struct sigaction originalRealTime {};
 };
 
 // What inherited_state reports when it inherited nothing it should not have.
@@ -135,23 +163,27 @@ constexpr const char* cleanStart = "descriptors above 2: none\n"
 
 const Command inheritedState{INHERITED_STATE_PATH, {}, LeakCheck::On};
 
-// The report itself, of a program that made itself untidy after its clean start: descriptor 251,
-// SIGUSR1 blocked, SIGUSR2 ignored. A report that saw nothing would pass every clean start.
-TEST(InheritedStateTest, SeesAStrayDescriptorAndTheSignalsSetAside) {
+// The report itself, of a program that made itself untidy after its clean start: descriptors 3
+// and 251, SIGUSR1 and the first real-time signal blocked, SIGUSR2 and the next ignored. A report
+// that saw nothing, or missed the lowest descriptor or the real-time signals, would pass every
+// clean start.
+TEST(InheritedStateTest, SeesTheStrayDescriptorsAndTheSignalsSetAside) {
+    std::string blocked = std::to_string(SIGUSR1);
+    std::string ignored = std::to_string(SIGUSR2);
+#ifdef SIGRTMIN
+    blocked += " " + std::to_string(SIGRTMIN);
+    ignored += " " + std::to_string(SIGRTMIN + 1);
+#endif
     const ProgramRun run = runProgram({INHERITED_STATE_PATH, {"untidy"}, LeakCheck::On}, "");
-    EXPECT_EQ(run.standardOutput, "descriptors above 2: 251\n"
-                                  "blocked signals: " +
-                                      std::to_string(SIGUSR1) +
-                                      "\n"
-                                      "ignored signals: " +
-                                      std::to_string(SIGUSR2) + "\n");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardOutput, "descriptors above 2: 3 251\nblocked signals: " + blocked +
+                                      "\nignored signals: " + ignored + "\n");
+    EXPECT_EQ(howItEnded(run), exitedWith(0));
 }
 
 TEST_F(UntidyTestProcess, ChildStartsWithOnlyTheStandardStreamsAndNoSignalsSetAside) {
     const ProgramRun run = runProgram(inheritedState, "");
     EXPECT_EQ(run.standardOutput, cleanStart);
-    EXPECT_EQ(run.exitCode, 0) << "reaped with SIGCHLD ignored before the set-up";
+    EXPECT_EQ(howItEnded(run), exitedWith(0)) << "reaped with SIGCHLD ignored before the set-up";
     EXPECT_EQ(run.standardError, "");
 }
 
@@ -164,7 +196,8 @@ TEST_F(UntidyTestProcess, ChildStreamsAreTheirOwnWithTheTestProcessInputClosed) 
 TEST_F(UntidyTestProcess, WatchedChildStartsTheSame) {
     WatchedProgram program(inheritedState);
     EXPECT_EQ(program.nextWrite().value_or("(no write)"), cleanStart);
-    EXPECT_EQ(program.exitCode(), 0) << "reaped with SIGCHLD ignored before the set-up";
+    EXPECT_EQ(program.howItEnded(), exitedWith(0))
+        << "reaped with SIGCHLD ignored before the set-up";
 }
 
 // A parent may also keep SIGCHLD at its default but ask the system not to keep its children's exit
@@ -180,7 +213,7 @@ TEST(TestProcessTest, ExitStatusIsKeptAfterAParentAskedForNoneToBeKept) {
     std::optional<ProgramRun> run;
     EXPECT_NO_THROW(run = runProgram(misbehaving("end-early"), ""));
     sigaction(SIGCHLD, &original, nullptr);
-    EXPECT_EQ(run ? run->exitCode : -2, 3);
+    EXPECT_EQ(run ? howItEnded(*run) : "no run", exitedWith(3));
 }
 
 // The child is handed the test process's variables, and ASAN_OPTIONS with the command's leak
@@ -253,16 +286,37 @@ TEST(ChildProcessStartTest, InputLargerThanThePipeIsRefusedBeforeTheProgramStart
     EXPECT_FALSE(hasChild());
 }
 
-TEST(ChildProcessEndTest, SignalledProgramHasExitCodeMinusOneAndItsSignal) {
-    const ProgramRun run = runProgram(misbehaving("terminate"), "");
-    EXPECT_EQ(run.exitCode, -1) << "a signal ended the program: it has no exit code of its own";
-    EXPECT_EQ(run.terminatingSignal, SIGTERM);
-    EXPECT_EQ(run.standardOutput, "terminating\n");
+struct Signalled {
+    const char* misbehaviour;
+    // What the program writes before the signal.
+    const char* line;
+    int signalNumber;
+    const char* ending;
+};
 
-    WatchedProgram watched(misbehaving("terminate"));
-    EXPECT_EQ(watched.nextWrite(), "terminating\n");
-    EXPECT_EQ(watched.exitCode(), -1) << "a signal ended the watched program";
+class SignalledProgramTest : public testing::TestWithParam<Signalled> {};
+
+TEST_P(SignalledProgramTest, IsReportedByTheSignalsNumberAndName) {
+    const Signalled& signalled = GetParam();
+    const ProgramRun run = runProgram(misbehaving(signalled.misbehaviour), "");
+    EXPECT_EQ(howItEnded(run), signalled.ending);
+    EXPECT_EQ(run.exitCode, -1) << "a signal ended the program: it has no exit code of its own";
+    EXPECT_EQ(run.terminatingSignal, signalled.signalNumber);
+    EXPECT_EQ(run.standardOutput, signalled.line);
+
+    WatchedProgram watched(misbehaving(signalled.misbehaviour));
+    EXPECT_EQ(watched.nextWrite(), signalled.line);
+    EXPECT_EQ(watched.howItEnded(), signalled.ending) << "a signal ended the watched program";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledProgramTest,
+                         testing::Values(Signalled{"terminate", "terminating\n", SIGTERM,
+                                                   "killed by signal 15 (SIGTERM)"},
+                                         Signalled{"crash", "crashing\n", SIGSEGV,
+                                                   "killed by signal 11 (SIGSEGV)"}),
+                         [](const testing::TestParamInfo<Signalled>& instance) {
+                             return std::string(instance.param.misbehaviour);
+                         });
 
 TEST(ChildProcessEndTest, HangKilledAtTheGuardIsReaped) {
     RunSetup setup;
@@ -271,16 +325,25 @@ TEST(ChildProcessEndTest, HangKilledAtTheGuardIsReaped) {
     EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
 }
 
-// The environment's multiplier stretches every guard, and the message names the guard as applied.
+// The environment's multiplier stretches every guard, and the message names the guard as applied:
+// here the multiplier in force, doubled, so that the test runs wherever the other guard tests do.
 TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
-    const ScopedVariable multiplier(timeoutMultiplierVariable, "2");
-    const TimedGuard timed = timedGuard();
-    if (timed.guard == std::chrono::milliseconds::zero()) {
-        GTEST_SKIP() << timed.whyNone;
+    constexpr int stretch = 2;
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread.
+    const int inForce = timeoutMultiplier(std::getenv(timeoutMultiplierVariable));
+    constexpr int largestMultiplier = 1000;
+    if (stretch * inForce > largestMultiplier) {
+        GTEST_SKIP() << "the multiplier in force, " << inForce << ", doubled is over "
+                     << largestMultiplier;
     }
+    const TimedGuard timed = timedGuard(stretch);
+    if (!hasGuard(timed)) {
+        return;
+    }
+    const ScopedVariable multiplier(timeoutMultiplierVariable, std::to_string(stretch * inForce));
     RunSetup setup;
     setup.guard = timed.guard;
-    const std::chrono::milliseconds stretched = 2 * setup.guard;
+    const std::chrono::milliseconds stretched = stretch * inForce * setup.guard;
     EXPECT_EQ(scaledGuard(setup.guard), stretched);
     const auto start = std::chrono::steady_clock::now();
     std::string failure;
@@ -291,7 +354,15 @@ TEST(ChildProcessEndTest, GuardIsStretchedByTheTimeoutMultiplier) {
     }
     EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, stretched));
     EXPECT_EQ(failure, MISBEHAVING_PROGRAM_PATH " still ran after the guard of " +
-                           asSeconds(stretched) + "; it was killed and reaped");
+                           asSeconds(stretched) + "; it was killed and reaped; " +
+                           slowMachineRemedy());
+}
+
+// In CI a guard test that finds no guard fails, naming the remedy, where elsewhere it is skipped:
+// ctest counts a skip as a pass.
+TEST(TimedGuardTest, NoGuardFailsInContinuousIntegration) {
+    const ScopedVariable continuousIntegration("CI", "true");
+    EXPECT_NONFATAL_FAILURE(hasGuard(guardForQuickRuns(hangGuard, 1)), slowMachineRemedy());
 }
 
 // Every file the runner captured a stream in is gone once the run is over.
@@ -302,7 +373,7 @@ TEST(ChildProcessEndTest, CaptureFilesAreGoneAfterTheRun) {
         const ScopedVariable temporaryDirectory("TMPDIR", directory);
         runProgram(misbehaving("complain"), "");
         WatchedProgram watched(misbehaving("complain"));
-        watched.exitCode();
+        watched.howItEnded();
     }
     std::string left;
     DIR* listing = opendir(directory.c_str());
@@ -322,8 +393,8 @@ TEST(ChildProcessEndTest, CaptureFilesAreGoneAfterTheRun) {
 // killed when it passes.
 TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
     const TimedGuard timed = timedGuard();
-    if (timed.guard == std::chrono::milliseconds::zero()) {
-        GTEST_SKIP() << timed.whyNone;
+    if (!hasGuard(timed)) {
+        return;
     }
     const std::chrono::milliseconds guard = timed.guard;
     const auto start = std::chrono::steady_clock::now();
@@ -337,7 +408,7 @@ TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
         EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
         EXPECT_EQ(std::string(error.what()),
                   "no write and no end of the program within the guard of " + asSeconds(bound) +
-                      "; it was killed and reaped");
+                      "; it was killed and reaped; " + slowMachineRemedy());
     }
     EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
 }
@@ -346,28 +417,28 @@ TEST(WatchedProgramTest, HangIsKilledAtTheGuardOfTheWholeRun) {
 // input pipe of a program that never reads.
 TEST(WatchedProgramTest, ExitCodeOfAHangIsKilledAtTheGuard) {
     const TimedGuard timed = timedGuard();
-    if (timed.guard == std::chrono::milliseconds::zero()) {
-        GTEST_SKIP() << timed.whyNone;
+    if (!hasGuard(timed)) {
+        return;
     }
     const auto start = std::chrono::steady_clock::now();
     WatchedProgram program(misbehaving("hang"), timed.guard);
     const std::chrono::milliseconds bound = scaledGuard(timed.guard);
     try {
-        const int exitCode = program.exitCode();
-        ADD_FAILURE() << "a program that hangs ended, exit code " << exitCode;
+        const std::string ending = program.howItEnded();
+        ADD_FAILURE() << "a program that hangs ended, " << ending;
     } catch (const std::runtime_error& error) {
         EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
-        EXPECT_EQ(std::string(error.what()), MISBEHAVING_PROGRAM_PATH
-                                                 " still ran after the guard of " +
-                                                 asSeconds(bound) + "; it was killed and reaped");
+        EXPECT_EQ(std::string(error.what()),
+                  MISBEHAVING_PROGRAM_PATH " still ran after the guard of " + asSeconds(bound) +
+                      "; it was killed and reaped; " + slowMachineRemedy());
     }
     EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
 }
 
 TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsIntoAProgramThatNeverReadsEndsAtTheGuard) {
     const TimedGuard timed = timedGuard();
-    if (timed.guard == std::chrono::milliseconds::zero()) {
-        GTEST_SKIP() << timed.whyNone;
+    if (!hasGuard(timed)) {
+        return;
     }
     const std::string tooMuch(std::size_t{1} << 20, 'x');
     const auto start = std::chrono::steady_clock::now();
@@ -383,33 +454,52 @@ TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsIntoAProgramThatNeverReadsEndsA
                                   "\"xxxxxxxxxxxxxxxxxxxx...\" within the guard of " +
                                   asSeconds(bound) + ": ";
         EXPECT_EQ(what.rfind(named, 0), 0) << what;
-        EXPECT_NE(what.find(" bytes written; it was killed and reaped"), std::string::npos) << what;
+        EXPECT_NE(what.find(" bytes written; it was killed and reaped; " + slowMachineRemedy()),
+                  std::string::npos)
+            << what;
     }
     EXPECT_FALSE(hasChild()) << "the killed program was left unreaped";
 }
 
-// exitCodeWithin waits its own bound, which is not scaled, and leaves the program running.
+// More than a pipe holds, typed into a program that reads it all, arrives whole and in order: the
+// writes that follow a partial one go on from the byte after it.
+TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsArrivesWholeAndInOrder) {
+    // About 110 KB, more than a pipe's 64 KB.
+    constexpr int lines = 20000;
+    std::string numbered;
+    for (int line = 1; line <= lines; ++line) {
+        numbered += std::to_string(line) + "\n";
+    }
+    WatchedProgram program(misbehaving("read-numbered-lines"));
+    program.typeInput(numbered + "end\n");
+    EXPECT_EQ(program.nextWrite(),
+              "read " + std::to_string(lines) + " numbered lines in order, then end\n");
+    EXPECT_EQ(program.howItEnded(), exitedWith(0));
+}
+
+// howItEndedWithin waits its own bound, which is not scaled, and leaves the program running.
 TEST(WatchedProgramTest, ExitCodeWithinWaitsItsBoundAndLeavesTheProgramRunning) {
     const TimedGuard timed = timedGuard();
-    if (timed.guard == std::chrono::milliseconds::zero()) {
-        GTEST_SKIP() << timed.whyNone;
+    if (!hasGuard(timed)) {
+        return;
     }
     WatchedProgram program(
         Command{MISBEHAVING_PROGRAM_PATH, {"write-and-wait", "waiting"}, LeakCheck::On});
     ASSERT_EQ(program.nextWrite(), "waiting");
     const std::chrono::milliseconds bound = scaledGuard(timed.guard);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(program.exitCodeWithin(bound), std::nullopt);
+    EXPECT_EQ(program.howItEndedWithin(bound), std::nullopt);
     EXPECT_TRUE(endsAtTheGuard(std::chrono::steady_clock::now() - start, bound));
     program.typeInput("x");
-    EXPECT_EQ(program.exitCode(), 0) << "the program was left running, waiting for its input";
+    EXPECT_EQ(program.howItEnded(), exitedWith(0))
+        << "the program was left running, waiting for its input";
 }
 
 // A program's last write, made just before it ends, is read though its end is seen first: every
 // write is queued before the end can be seen.
 TEST(WatchedProgramTest, WriteQueuedBeforeTheEndIsReadAfterIt) {
     WatchedProgram program(misbehaving("end-early"));
-    ASSERT_EQ(program.exitCode(), 3);
+    ASSERT_EQ(program.howItEnded(), exitedWith(3));
     EXPECT_EQ(program.nextWrite(), "part of a li") << "a write queued before the end was seen";
     EXPECT_EQ(program.nextWrite(), std::nullopt);
 }
@@ -432,14 +522,14 @@ TEST(WatchedProgramTest, DestroyingAnOlderProgramLeavesANewerOneWorking) {
     EXPECT_NO_THROW({
         EXPECT_EQ(newer.nextWrite(), "waiting");
         newer.typeInput("x");
-        EXPECT_EQ(newer.exitCode(), 0);
+        EXPECT_EQ(newer.howItEnded(), exitedWith(0));
     }) << "a descriptor of the newer program was closed by the older one";
 }
 
 // Without the runner's care, SIGPIPE would end the test process here.
 TEST(WatchedProgramTest, TypingToAProgramThatHasEndedFailsWithoutSigpipe) {
     WatchedProgram program(misbehaving("end-early"));
-    ASSERT_EQ(program.exitCode(), 3);
+    ASSERT_EQ(program.howItEnded(), exitedWith(3));
     EXPECT_THROW(program.typeInput("x"), std::runtime_error);
 }
 
@@ -448,11 +538,11 @@ TEST(WatchedProgramTest, EarlyEndIsSeenAtOnceAndErrorOutputIsCaptured) {
     EXPECT_EQ(program.nextWrite(), "part of a li");
     // With the guard at its full length, only an end that goes unseen waits it out.
     EXPECT_EQ(program.nextWrite(), std::nullopt);
-    EXPECT_EQ(program.exitCode(), 3);
+    EXPECT_EQ(program.howItEnded(), exitedWith(3));
 
     WatchedProgram complaining(misbehaving("complain"));
     EXPECT_EQ(complaining.nextWrite(), std::nullopt);
-    EXPECT_EQ(complaining.exitCode(), 0);
+    EXPECT_EQ(complaining.howItEnded(), exitedWith(0));
     EXPECT_EQ(complaining.standardError(), "a complaint\n");
 }
 

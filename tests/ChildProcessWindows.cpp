@@ -5,8 +5,10 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <iomanip>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -212,7 +214,8 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
         // Termination cannot be refused: the wait after it is the system's alone.
         WaitForSingleObject(process.get(), INFINITE);
         throw std::runtime_error(command.path + " still ran after the guard of " +
-                                 asSeconds(guard) + "; it was killed and reaped");
+                                 asSeconds(guard) + "; it was killed and reaped; " +
+                                 slowMachineRemedy());
     }
     DWORD exitCode = 0;
     check(GetExitCodeProcess(process.get(), &exitCode), "GetExitCodeProcess");
@@ -222,6 +225,21 @@ ProgramRun runProgram(const Command& command, const std::string& input, const Ru
     run.standardOutput = capturedOutput.contents();
     run.standardError = capturedError.contents();
     return run;
+}
+
+std::string howItEnded(const ProgramRun& run) {
+    // An exception that ends a program leaves its code, an NTSTATUS of severity error
+    // (0xC0000005 for an access violation), as the exit code.
+    const auto code = static_cast<DWORD>(run.exitCode);
+    constexpr DWORD severityBits = 0xC0000000;
+    if ((code & severityBits) != severityBits) {
+        return exitedWith(run.exitCode);
+    }
+    std::ostringstream text;
+    constexpr int hexadecimalDigits = 8;
+    text << "ended by exception 0x" << std::hex << std::uppercase << std::setfill('0')
+         << std::setw(hexadecimalDigits) << code;
+    return text.str();
 }
 
 std::string asStandardOutputCarries(const std::string& text) {

@@ -81,7 +81,9 @@ inline std::string lineAt(const std::string& text, const LineAround& line) {
 
 // Success when actual is expected byte for byte; otherwise a message that names the first line
 // that differs, its number and the byte in it, with the line before it as context and both
-// versions of the line, instead of the whole text on one line.
+// versions of the line, instead of the whole text on one line. Where actual is only the start of
+// expected, as the output of a program that stopped early is, the message says where it ends and
+// what should have come next.
 inline testing::AssertionResult sameText(const std::string& expected, const std::string& actual) {
     if (actual == expected) {
         return testing::AssertionSuccess();
@@ -90,8 +92,17 @@ inline testing::AssertionResult sameText(const std::string& expected, const std:
         std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
     const auto offset = static_cast<std::size_t>(expectedEnd - expected.begin());
     const LineAround expectedLine = lineAround(expected, offset);
-    const LineAround actualLine = lineAround(actual, offset);
     testing::AssertionResult failure = testing::AssertionFailure();
+    if (actualEnd == actual.end()) {
+        const std::string next = expected.substr(offset, expectedLine.end - offset);
+        if (actual.empty()) {
+            return failure << "the output is empty; expected first: " << escaped(next);
+        }
+        return failure << "the output ends at line " << lineAround(actual, offset - 1).number
+                       << "; expected next: " << escaped(next) << " (" << actual.size() << " of "
+                       << expected.size() << " bytes received)";
+    }
+    const LineAround actualLine = lineAround(actual, offset);
     failure << "the text differs from the expected one at line " << expectedLine.number << ", byte "
             << offset - expectedLine.start + 1 << " of the line (byte " << offset + 1 << " of "
             << expected.size() << " expected, " << actual.size() << " received)\n";

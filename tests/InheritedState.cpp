@@ -4,10 +4,13 @@
 //   descriptors above 2: ...
 //   blocked signals: ...
 //   ignored signals: ...
-// With "untidy", it first makes itself as untidy as a careless parent leaves a child (descriptor
-// 251 open, SIGUSR1 blocked, SIGUSR2 ignored), so that a test sees the report list what is there.
+// With "untidy", it first makes itself as untidy as a careless parent leaves a child (descriptors 3
+// and 251 open, SIGUSR1 and the first real-time signal blocked, SIGUSR2 and the next real-time
+// signal ignored, where the system has real-time signals), so that a test sees the report list
+// what is there, from the lowest number it asks about to the highest.
 // Built only where POSIX is, for the tests of the POSIX runner.
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +21,8 @@
 
 namespace {
 
-// The descriptor that "untidy" leaves open; the tests expect it by number.
-constexpr int strayDescriptor = 251;
+// The descriptors that "untidy" leaves open; the tests expect them by number.
+constexpr std::array<int, 2> strayDescriptors{3, 251};
 
 // A report that a call failed would be taken for one of nothing inherited: the program stops.
 void check(bool succeeded, const char* what) {
@@ -30,18 +33,29 @@ void check(bool succeeded, const char* what) {
 }
 
 void makeUntidy() {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
-    const int opened = open("/dev/null", O_RDONLY);
-    check(opened != -1 && dup2(opened, strayDescriptor) != -1, "inherited_state: open /dev/null");
-    close(opened);
+    for (const int stray : strayDescriptors) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open with "...".
+        const int opened = open("/dev/null", O_RDONLY);
+        check(opened != -1, "inherited_state: open /dev/null");
+        if (opened != stray) {
+            check(dup2(opened, stray) != -1, "inherited_state: dup2");
+            close(opened);
+        }
+    }
     sigset_t blocked;
     sigemptyset(&blocked);
     sigaddset(&blocked, SIGUSR1);
+#ifdef SIGRTMIN
+    sigaddset(&blocked, SIGRTMIN);
+#endif
     check(sigprocmask(SIG_BLOCK, &blocked, nullptr) == 0, "inherited_state: sigprocmask");
     struct sigaction ignore {};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-type-cstyle-cast)
     ignore.sa_handler = SIG_IGN;
     check(sigaction(SIGUSR2, &ignore, nullptr) == 0, "inherited_state: sigaction");
+#ifdef SIGRTMIN
+    check(sigaction(SIGRTMIN + 1, &ignore, nullptr) == 0, "inherited_state: sigaction");
+#endif
 }
 
 // Whether this program runs under valgrind, which preloads its core library into every program it

@@ -4,8 +4,14 @@
 //   end-early    writes part of a line and exits 3 without waiting for input
 //   complain     writes a line to standard error and exits 0
 //   terminate    writes a line, then ends by SIGTERM
+//   crash        writes a line, then ends by SIGSEGV, as a program that crashes does
+//   exit-as-access-violation
+//                exits with the status an access violation leaves a Windows program, 0xC0000005
 //   read-input   reads its standard input to the end and says how many bytes came, and whether
 //                the end was end of input or a failed read (as with no standard input at all)
+//   read-numbered-lines
+//                reads the lines 1, 2, 3 and so on up to a line "end", and says how many came in
+//                order, or the first that was out of order
 //   write-and-wait TEXT...
 //                writes each TEXT as one write, then waits for one character of input
 //   environment NAME...
@@ -33,6 +39,18 @@ void readInput() {
               << (std::ferror(stdin) != 0 ? "a failed read" : "end of input") << "\n";
 }
 
+void readNumberedLines() {
+    std::size_t expected = 1;
+    for (std::string line; std::getline(std::cin, line) && line != "end"; ++expected) {
+        if (line != std::to_string(expected)) {
+            std::cout << "line " << expected << " is \"" << line << "\"\n";
+            return;
+        }
+    }
+    std::cout << "read " << expected - 1 << " numbered lines in order, then "
+              << (std::cin ? "end" : "end of input") << "\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +75,22 @@ int main(int argc, char** argv) {
         std::raise(SIGTERM);
         return 0;
     }
+    if (misbehaviour == "crash") {
+        std::cout << "crashing\n" << std::flush;
+        // At its default, as a sanitizer's handler would report the signal and exit instead.
+        std::signal(SIGSEGV, SIG_DFL);
+        std::raise(SIGSEGV);
+        return 0;
+    }
+    if (misbehaviour == "exit-as-access-violation") {
+        // 0xC0000005 as a 32-bit int.
+        constexpr int accessViolation = -1073741819;
+        return accessViolation;
+    }
+    if (misbehaviour == "read-numbered-lines") {
+        readNumberedLines();
+        return 0;
+    }
     if (misbehaviour == "read-input") {
         readInput();
         return 0;
@@ -77,7 +111,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: misbehaving_program hang|end-early|complain|terminate|read-input|"
-                 "write-and-wait TEXT...|environment NAME...\n";
+    std::cerr << "usage: misbehaving_program hang|end-early|complain|terminate|crash|"
+                 "exit-as-access-violation|read-input|read-numbered-lines|write-and-wait TEXT...|"
+                 "environment NAME...\n";
     return 2;
 }

@@ -46,7 +46,7 @@ TEST_P(PizzaPartyUnwritableOutputTest, ExitsOneAndNamesTheWritesCause) {
     RunSetup setup;
     setup.inputClosed = unwritable.inputClosed;
     const ProgramRun run = runProgram(program.command(), "\n", setup, unwritable.output);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(howItEnded(run), exitedWith(1));
     EXPECT_EQ(run.standardError,
               std::string(program.name) + ": write error: " + unwritable.cause + "\n");
 }
@@ -79,15 +79,14 @@ TEST_P(PizzaPartyStreamsTest, FailureOfOnlyThePromptsWriteIsReported) {
         FILE_SIZE_LIMIT_PATH, {std::to_string(limit), program.path}, program.leakCheck};
     const ProgramRun run = runProgram(limited, "\n");
     EXPECT_TRUE(sameText(transcript.substr(0, limit), run.standardOutput));
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(howItEnded(run), exitedWith(1));
     EXPECT_EQ(run.standardError, std::string(program.name) + ": write error: File too large\n");
 }
 
 TEST_P(PizzaPartyStreamsTest, PipeWithoutReaderEndsTheProgramBySigpipe) {
     const ProgramRun run =
         runProgram(GetParam().command(), "\n", RunSetup{}, StandardOutput::PipeWithoutReader);
-    EXPECT_EQ(run.terminatingSignal, SIGPIPE);
-    EXPECT_EQ(run.exitCode, -1);
+    EXPECT_EQ(run.terminatingSignal, SIGPIPE) << howItEnded(run);
     EXPECT_EQ(run.standardError, "");
 }
 
@@ -135,9 +134,9 @@ testing::AssertionResult receivesWrites(WatchedProgram& program,
         const std::optional<std::string> write = program.nextWrite();
         if (!write) {
             return testing::AssertionFailure()
-                   << "the program ended after " << index << " of the " << expected.size()
-                   << " expected writes; write " << index + 1 << " would be "
-                   << escaped(expected[index]);
+                   << "the program ended, " << program.howItEnded() << ", after " << index
+                   << " of the " << expected.size() << " expected writes; write " << index + 1
+                   << " would be " << escaped(expected[index]);
         }
         if (*write != expected[index]) {
             const auto differing = std::mismatch(write->begin(), write->end(),
@@ -158,7 +157,7 @@ TEST_P(PizzaPartyStreamsTest, EveryWriteEndsWhereTheProgramFlushes) {
     ASSERT_TRUE(receivesWrites(program, writesOf(goldenTranscript())));
     const std::optional<std::string> extra = program.nextWrite();
     EXPECT_EQ(extra, std::nullopt) << "a write after the whole transcript";
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.howItEnded(), exitedWith(0));
     EXPECT_EQ(program.standardError(), "");
 }
 
@@ -184,11 +183,12 @@ TEST_P(PizzaPartyStreamsTest, WaitsForOneCharacterAfterTheWholeTranscript) {
     WatchedProgram program(GetParam().command());
     ASSERT_TRUE(receivesWrites(program, writesOf(goldenTranscript())))
         << "the whole transcript, prompt included, before any input";
-    ASSERT_EQ(program.exitCodeWithin(timeToEndWithoutWaiting), std::nullopt)
+    ASSERT_EQ(program.howItEndedWithin(timeToEndWithoutWaiting), std::nullopt)
         << "the program ended with its standard input open and empty";
 
     program.typeInput("x");
-    EXPECT_EQ(program.exitCode(), 0) << "one character without a line break ends the wait";
+    EXPECT_EQ(program.howItEnded(), exitedWith(0))
+        << "one character without a line break ends the wait";
     EXPECT_EQ(program.standardError(), "");
 }
 
