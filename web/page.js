@@ -118,7 +118,7 @@ function svgElement(tag, attributes, text) {
 
 const picture = document.getElementById('picture');
 
-// A class's stereotype: its roles in the roles table, or, for a kind of ingredient that only the
+// A class's stereotype: its roles (rolesOf), or, for a kind of ingredient that only the
 // companion has, the role of the classic program's std::string, which stands for every kind there.
 function stereotypeOf(name, patterns) {
     const role = rolesOf(shortName(name)) ??
@@ -597,17 +597,20 @@ function pointedClass(call) {
     return /^\s*(?:const\s+)?([\w:]+)\s*\*\s*[\w:]+\(/.exec(line)?.[1] ?? null;
 }
 
-// What a call returned: "nothing" where the record has no value; a pointer's 0 is no object at all.
+// How the record writes a null pointer that a function returned.
+const nullPointer = '0';
+
+// What a call returned: "nothing" where the record has no value; a null pointer is no object at all.
 function returnedText(call) {
     if (call.returned === null) {
         return 'nothing';
     }
     const pointed = pointedClass(call);
-    return call.returned === '0' && pointed !== null ? `no ${pointed}: a null pointer, no object at all`
+    return call.returned === nullPointer && pointed !== null ? `no ${pointed}: a null pointer, no object at all`
                                                      : argumentText(call.returned);
 }
 
-// The call's role in the two patterns, in one line, from the classes' roles in the table.
+// The call's role in the two patterns, in one line, from the classes' roles (rolesOf).
 function callRole(step) {
     const name = step.call.name;
     const className = qualifierOf(name);
@@ -615,17 +618,16 @@ function callRole(step) {
     const objectRole = rolesOf(step.object?.className) ?? role;
     const made = objectOf(step.call.returned);
     if (functionOf(name) === 'makePizza') {
-        if (made === null) {
-            return `Factory Method: the factory method, where the ConcreteCreator ${className} chooses the ` +
-                   `ConcreteProduct and makes it; for ${step.arguments.join(', ')} it makes none: there is no pizza.`;
-        }
+        const chosen = made === null
+            ? `; for ${JSON.stringify(recordedText(step.arguments[0] ?? ''))} its menu has none: there is no pizza`
+            : ` (here ${made.className})`;
         return `Factory Method: the factory method, where the ConcreteCreator ${className} chooses the ` +
-               `ConcreteProduct (here ${made.className}) and makes it.`;
+               `ConcreteProduct and makes it${chosen}.`;
     }
     if (functionOf(name) === 'orderPizza') {
         return `Factory Method: the Creator ${className}'s fixed steps (a Template Method): ` +
                'makePizza, then prepare, bake, cut and box, the same in every shop' +
-               (step.call.returned === '0' ? '; here makePizza made no pizza, so there is none to prepare.' : '.');
+               (step.call.returned === nullPointer ? '; here makePizza made no pizza, so there is none to prepare.' : '.');
     }
     if (isConstructor(name) && className !== step.object?.className && step.object !== null) {
         return `Its base ${className} (${roleNames(className)}) is made first: for now the object is only a ${className}.`;
