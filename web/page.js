@@ -118,10 +118,10 @@ function svgElement(tag, attributes, text) {
 
 const picture = document.getElementById('picture');
 
-// A class's stereotype: its roles in the roles table, or, for a kind of ingredient that only the
+// A class's stereotype: its roles (rolesOf), or, for a kind of ingredient that only the
 // companion has, the role of the classic program's std::string, which stands for every kind there.
 function stereotypeOf(name, patterns) {
-    const role = roles.get(shortName(name)) ??
+    const role = rolesOf(shortName(name)) ??
                  (patterns.ingredientKinds.includes(name) ? roles.get('std::string') : undefined);
     if (role === undefined) {
         return '';
@@ -434,9 +434,42 @@ for (const line of document.getElementById('roles').textContent.split('\n')) {
 // The class that plays a role: classOfRole('abstractFactory', 'AbstractFactory').
 const classOfRole = (pattern, role) => [...roles].find(([, played]) => played[pattern] === role)?.[0] ?? role;
 
+// The header that declares a class: the file CLASS.h in any of the sources' folders.
+const headerOf = className => [...sources.keys()].find(path => path.endsWith(`/${className}.h`)) ?? null;
+
+// The class a class derives from, as its header declares it: "class ThinCrust final : public
+// std::string" gives std::string.
+function baseOf(className) {
+    const header = headerOf(className);
+    const declared = header === null ? null
+        : new RegExp(`^class ${className}\\b[^:{;]*:\\s*public\\s+([\\w:]+)`, 'm').exec(sources.get(header));
+    return declared?.[1] ?? null;
+}
+
+// What an abstract role's concrete classes play.
+const concreteRole = {Creator: 'ConcreteCreator', Product: 'ConcreteProduct', AbstractFactory: 'ConcreteFactory',
+                      AbstractProduct: 'ConcreteProduct'};
+
+// A class's roles: the table's, or, for a class that the table does not list (one that a change
+// added), from the code: the concrete role of what its base plays, and Abstract Factory's Client
+// where the class keeps a pointer to the AbstractFactory, as a pizza keeps its ingredient factory.
+function rolesOf(className) {
+    const listed = roles.get(className);
+    const base = baseOf(className);
+    if (listed !== undefined || base === null) {
+        return listed;
+    }
+    const inherited = rolesOf(base) ?? {factoryMethod: null, abstractFactory: null};
+    const concrete = role => role === null ? null : concreteRole[role] ?? role;
+    const keepsFactory = new RegExp(`^\\s*${classOfRole('abstractFactory', 'AbstractFactory')}\\* \\w+;`, 'm')
+                             .test(sources.get(headerOf(className)));
+    return {factoryMethod: concrete(inherited.factoryMethod),
+            abstractFactory: keepsFactory ? 'Client' : concrete(inherited.abstractFactory)};
+}
+
 // "ConcreteCreator", "ConcreteProduct and Client": a class's roles, as the table names them.
 function roleNames(className) {
-    const role = roles.get(className);
+    const role = rolesOf(className);
     if (role === undefined) {
         return '';
     }
@@ -449,9 +482,6 @@ function roleNames(className) {
     }
     return named.join(', ');
 }
-
-// The header that declares a class: the file CLASS.h in any of the sources' folders.
-const headerOf = className => [...sources.keys()].find(path => path.endsWith(`/${className}.h`)) ?? null;
 
 // Whether the code declares a member function static, in its class's header: the record cannot
 // tell (uftrace reads a static function's first register as if it were `this`).
@@ -557,20 +587,47 @@ function argumentText(argument) {
     return objectOf(argument) === null ? argument : objectLabel(objectOf(argument));
 }
 
-// The call's role in the two patterns, in one line, from the classes' roles in the table.
+// The class a function returns a pointer to, as its recorded line declares it: "Pizza" for
+// "Pizza* PizzaShop::orderPizza(std::string kind) const {"; null for any other function.
+function pointedClass(call) {
+    if (call.source === null) {
+        return null;
+    }
+    const line = (sources.get(call.source.path) ?? '').split('\n')[call.source.line - 1] ?? '';
+    return /^\s*(?:const\s+)?([\w:]+)\s*\*\s*[\w:]+\(/.exec(line)?.[1] ?? null;
+}
+
+// How the record writes a null pointer that a function returned.
+const nullPointer = '0';
+
+// What a call returned: "nothing" where the record has no value; a null pointer is no object at all.
+function returnedText(call) {
+    if (call.returned === null) {
+        return 'nothing';
+    }
+    const pointed = pointedClass(call);
+    return call.returned === nullPointer && pointed !== null ? `no ${pointed}: a null pointer, no object at all`
+                                                     : argumentText(call.returned);
+}
+
+// The call's role in the two patterns, in one line, from the classes' roles (rolesOf).
 function callRole(step) {
     const name = step.call.name;
     const className = qualifierOf(name);
-    const role = roles.get(className) ?? {factoryMethod: null, abstractFactory: null};
-    const objectRole = roles.get(step.object?.className) ?? role;
+    const role = rolesOf(className) ?? {factoryMethod: null, abstractFactory: null};
+    const objectRole = rolesOf(step.object?.className) ?? role;
     const made = objectOf(step.call.returned);
     if (functionOf(name) === 'makePizza') {
+        const chosen = made === null
+            ? `; for ${JSON.stringify(recordedText(step.arguments[0] ?? ''))} its menu has none: there is no pizza`
+            : ` (here ${made.className})`;
         return `Factory Method: the factory method, where the ConcreteCreator ${className} chooses the ` +
-               `ConcreteProduct${made === null ? '' : ` (here ${made.className})`} and makes it.`;
+               `ConcreteProduct and makes it${chosen}.`;
     }
     if (functionOf(name) === 'orderPizza') {
         return `Factory Method: the Creator ${className}'s fixed steps (a Template Method): ` +
-               'makePizza, then prepare, bake, cut and box, the same in every shop.';
+               'makePizza, then prepare, bake, cut and box, the same in every shop' +
+               (step.call.returned === nullPointer ? '; here makePizza made no pizza, so there is none to prepare.' : '.');
     }
     if (isConstructor(name) && className !== step.object?.className && step.object !== null) {
         return `Its base ${className} (${roleNames(className)}) is made first: for now the object is only a ${className}.`;
@@ -613,6 +670,24 @@ function fieldKeeping(step) {
     return match?.[1] ?? null;
 }
 
+// What a constructor keeps of the objects it receives: each with the field that its code sets from
+// that parameter, "ingredientFactory" where it says "CheesePizza(PizzaIngredientFactory* factory) :
+// ingredientFactory(factory)" (or "ingredientFactory = factory;" in its body).
+function constructorKeeps(step) {
+    if (step.call.source === null) {
+        return [];
+    }
+    const code = functionLines(step.call.source).lines.join('\n');
+    const parameters = (/\(([^)]*)\)/.exec(code)?.[1] ?? '').split(',')
+                           .map(parameter => /(\w+)\s*$/.exec(parameter)?.[1]);
+    return step.arguments.flatMap((argument, index) => {
+        const object = objectOf(argument);
+        const field = parameters[index] === undefined ? null
+            : new RegExp(`\\b(\\w+)\\(${parameters[index]}\\)|\\b(\\w+) = ${parameters[index]};`).exec(code);
+        return object === null || field === null ? [] : [{field: field[1] ?? field[2], object}];
+    });
+}
+
 // The order's objects alive after the step at `current`: each with its class, its roles, and what
 // it holds. The shop was made before the order; a temporary is gone once its destructor ran.
 function objectsAlive(steps, current, shop) {
@@ -632,12 +707,9 @@ function objectsAlive(steps, current, shop) {
         }
         const made = objectOf(step.call.returned);
         const keeper = step.callerStep?.object;
-        if (isConstructor(step.call.name) && roles.get(step.object?.className)?.factoryMethod === 'ConcreteProduct' &&
-            step.object.className === qualifierOf(step.call.name)) {
-            for (const argument of step.arguments) {
-                if (objectOf(argument) !== null) {
-                    alive.get(step.object.number)?.holds.push({field: 'ingredientFactory', object: objectOf(argument)});
-                }
+        if (isConstructor(step.call.name) && step.object !== null) {
+            for (const kept of constructorKeeps(step)) {
+                alive.get(step.object.number)?.holds.push(kept);
             }
         }
         if (made !== null && keeper && alive.has(keeper.number) && fieldKeeping(step) !== null) {
@@ -775,8 +847,7 @@ function showStep() {
     field('step-object', step === undefined ? '' : objectText(step));
     field('step-arguments', step === undefined ? '' :
           step.arguments.length === 0 ? 'none' : step.arguments.map(argumentText).join(', '));
-    field('step-returned', step === undefined ? '' :
-          step.call.returned === null ? 'nothing' : argumentText(step.call.returned));
+    field('step-returned', step === undefined ? '' : returnedText(step.call));
     field('step-role', step === undefined ? '' : callRole(step));
     field('step-printed', step?.printed);
     document.getElementById('step-printed').hidden = step === undefined || step.printed === '';

@@ -25,20 +25,24 @@ const pageUrl = pathToFileURL(pagePath).href;
 export const transcript =
     fs.readFileSync(path.join(sourceDir, 'tests/pizza_party_transcript.txt'), 'utf8');
 
-// The program's visits and orders, as the golden transcript has them: each order's region (the
-// shop's name without " Pizza Shop"), keyword, step lines and description, in the order of the run.
-export const transcriptOrders = [];
+// The program's visits and what it asked for, as the golden transcript has it: each request's
+// region (the shop's name without " Pizza Shop"), keyword, step lines and description, in the order
+// of the run. A request that the shop's menu lacks has no steps and no description (null).
+export const transcriptRequests = [];
 {
     let region;
-    const visitOrOrder = /walks into a (.+) Pizza Shop|   I'd like a (\w+) pizza\n((?:\t.*\n)+)   Here is your ([^]*?)\n\n/g;
-    for (const [, shop, keyword, steps, description] of transcript.matchAll(visitOrOrder)) {
+    const visitOrRequest =
+        /walks into a (.+) Pizza Shop|   I'd like a (\w+) pizza\n((?:\t.*\n)*)(?:   Here is your ([^]*?)\n\n|   The shop made no \w+ pizza\n)/g;
+    for (const [, shop, keyword, steps, description] of transcript.matchAll(visitOrRequest)) {
         if (shop !== undefined) {
             region = shop;
         } else {
-            transcriptOrders.push({region, keyword, steps, description});
+            transcriptRequests.push({region, keyword, steps, description: description ?? null});
         }
     }
 }
+// The orders that gave a pizza.
+export const transcriptOrders = transcriptRequests.filter(({description}) => description !== null);
 
 // The keywords the run ordered, and the regions whose shops it visited, each once, in the order
 // of the run.

@@ -1,7 +1,7 @@
 // The step mode: every order of the run, call by call, held to the golden call record that this
 // test reads itself, to the classic sources it names, and to the golden transcript; by keyboard,
 // and in view at a projector's, a desk's and a phone's size at every step.
-import {callTrace, explorerReady, focusedId, order, phoneViewport, sourceDir, transcriptOrders,
+import {callTrace, explorerReady, focusedId, order, phoneViewport, sourceDir, transcriptRequests,
         withPage} from './browser.mjs';
 
 import assert from 'node:assert/strict';
@@ -50,12 +50,24 @@ const recordedOrders = [];
     });
 }
 
-test('the record holds one order for each order of the transcript, with its step lines', () => {
-    assert.equal(recordedOrders.length, transcriptOrders.length);
+// The order's keyword and what it gave, as its orderPizza's record has them: "0" for no pizza.
+const keywordOf = ([orderPizza]) => /"(\w+)"s\)?$/.exec(orderPizza.arguments)?.[1];
+const noPizza = '0';
+
+// Each order of the record, in the record's order, is the transcript's request at the same place:
+// its keyword, its step lines, and a pizza served where the record's orderPizza returned one.
+test('the record holds one order for each request of the transcript, with its step lines and its pizza or none', () => {
     recordedOrders.forEach((calls, index) => {
-        assert.equal(calls.map(call => call.printed).join(''), transcriptOrders[index].steps,
-                     `${transcriptOrders[index].region} ${transcriptOrders[index].keyword}`);
+        const request = transcriptRequests[index];
+        const label = `the record's order ${index + 1}, ${keywordOf(calls)}`;
+        assert.ok(request, `${label}: the transcript has no request of its own for it`);
+        assert.equal(keywordOf(calls), request.keyword, label);
+        assert.equal(calls.map(call => call.printed).join(''), request.steps, `${label}: its step lines`);
+        assert.equal(calls[0].returned === noPizza, request.description === null,
+                     `${label}: orderPizza returned ${calls[0].returned}; the transcript ` +
+                     (request.description === null ? 'serves no pizza' : `serves ${request.description}`));
     });
+    assert.equal(recordedOrders.length, transcriptRequests.length, 'the transcript asks for more orders than the record holds');
 });
 
 // The calls the page lists for the order shown: each call's depth and name.
@@ -103,22 +115,24 @@ function shownStep(page) {
 // The record's objects in a call's arguments: "#3 CheesePizza", each with its class if it has one.
 const objectsIn = text => Array.from(text.matchAll(/#\d+(?: [A-Za-z_]\w*)?/g), ([object]) => object);
 
-// A source line of the record, as the classic file has it.
-function sourceLine(source) {
+// A source line of the record, as the classic file has it; and a constructor's code, from that
+// line to the end of its body.
+function sourceLines(source) {
     const [file, line] = source.split(':');
-    return fs.readFileSync(path.join(sourceDir, file), 'utf8').split('\n')[Number(line) - 1];
+    return fs.readFileSync(path.join(sourceDir, file), 'utf8').split('\n').slice(Number(line) - 1);
 }
+const sourceLine = source => sourceLines(source)[0];
+const constructorCode = source => /^[^]*?\{[^{}]*\}/.exec(sourceLines(source).join('\n'))?.[0] ?? '';
 
 test('every order of the run steps through the record\'s calls: objects, arguments, returns, code and what each printed',
      () => withPage(async page => {
          await explorerReady(page);
-         for (const [index, expected] of transcriptOrders.entries()) {
+         for (const [index, calls] of recordedOrders.entries()) {
+             const expected = transcriptRequests[index];
              const label = `${expected.region} ${expected.keyword}`;
-             const calls = recordedOrders[index];
              await order(page, expected.region, expected.keyword);
              assert.deepEqual(await listedCalls(page), calls.map(({depth, name}) => ({depth, name})),
                               `${label}: the record's calls, nested as it nests them`);
-             let pizza = null;
              for (const [at, call] of calls.entries()) {
                  await page.getByRole('button', {name: 'Step'}).click();
                  const seen = await shownStep(page);
@@ -134,7 +148,15 @@ test('every order of the run steps through the record\'s calls: objects, argumen
                      assert.ok(seen.object.endsWith(first), `${which}: on ${first}: ${seen.object}`);
                      assert.deepEqual(objectsIn(seen.arguments), rest, `${which}: its arguments`);
                  }
-                 assert.equal(seen.returned, call.returned ?? 'nothing', `${which}: what it returned`);
+                 if (call.returned === noPizza && /\*\s*[\w:]+\(/.test(sourceLine(call.source))) {
+                     assert.match(seen.returned, /^no \w+: a null pointer/, `${which}: what it returned`);
+                     // The step says plainly that the order has no pizza.
+                     if (/::(makePizza|orderPizza)$/.test(call.name)) {
+                         assert.match(seen.role, /no pizza/, `${which}: its role`);
+                     }
+                 } else {
+                     assert.equal(seen.returned, call.returned ?? 'nothing', `${which}: what it returned`);
+                 }
                  assert.equal(seen.printed, call.printed, `${which}: what it printed`);
                  assert.notEqual(seen.role, '', `${which}: its role`);
                  if (call.source === null) {
@@ -144,19 +166,28 @@ test('every order of the run steps through the record\'s calls: objects, argumen
                      assert.equal(seen.recorded.replace(/^\d+/, ''), sourceLine(call.source) || ' ',
                                   `${which}: the recorded line, marked`);
                  }
-                 if (call.name.endsWith('::makePizza')) {
-                     pizza = call.returned;
-                 }
              }
-             // At the order's end: its pizza holds the factory that its constructor received, and
-             // every ingredient that factory made for it.
+             const pizza = calls[0].returned;
+             // At the order's end: its pizza holds the factory that its constructor received, in the
+             // field that the constructor's code sets, and every ingredient that factory made for it.
              const seen = await shownStep(page);
+             if (pizza === noPizza) {
+                 assert.deepEqual(seen.objects.filter(object => object.role.includes('ConcreteProduct (Factory Method)')),
+                                  [], `${label}: no pizza among the objects alive`);
+                 continue;
+             }
              const construction = calls.find(call => call.name.endsWith(`::${pizza.split(' ')[1]}`) &&
                                                      call.arguments.startsWith(`${pizza},`));
              const [, factory] = objectsIn(construction.arguments);
              const card = seen.objects.find(object => object.label === pizza);
              assert.ok(card, `${label}: ${pizza} is among the objects alive`);
-             assert.ok(card.holds.includes(`ingredientFactory → ${factory}`), `${label}: ${card.holds}`);
+             // Its roles, and its ingredients', whether the roles table lists the class or not.
+             assert.match(card.role, /ConcreteProduct \(Factory Method\), Client \(Abstract Factory\)/,
+                          `${label}: ${pizza}'s roles`);
+             const factoryHeld = card.holds.find(held => held.endsWith(` → ${factory}`));
+             assert.ok(factoryHeld, `${label}: ${pizza} holds ${factory}: ${card.holds}`);
+             assert.match(constructorCode(construction.source), new RegExp(`\\b${factoryHeld.split(' ')[0]}\\(`),
+                          `${label}: the field ${factoryHeld} is one that ${construction.name} sets`);
              const ingredients = calls.filter(call => objectsIn(call.arguments)[0] === factory &&
                                                       call.depth === 2 && call.returned !== null)
                                      .map(call => call.returned);
@@ -164,6 +195,11 @@ test('every order of the run steps through the record\'s calls: objects, argumen
              for (const ingredient of ingredients) {
                  assert.ok(card.holds.some(held => held.endsWith(`→ ${ingredient}`)),
                            `${label}: ${pizza} holds ${ingredient}: ${card.holds}`);
+                 // An array of veggies, which no constructor of the program made, has no class.
+                 if (ingredient.includes(' ')) {
+                     assert.equal(seen.objects.find(object => object.label === ingredient)?.role,
+                                  'ConcreteProduct (Abstract Factory)', `${label}: ${ingredient}'s role`);
+                 }
              }
          }
      }));
@@ -171,7 +207,7 @@ test('every order of the run steps through the record\'s calls: objects, argumen
 test('the first order is stepped through by keyboard alone: Step, Previous and Back to the start',
      () => withPage(async page => {
          await explorerReady(page);
-         const [first] = transcriptOrders;
+         const [first] = transcriptRequests;
          const calls = recordedOrders[0];
          await order(page, first.region, first.keyword);
          await page.getByRole('button', {name: 'Order'}).focus();
@@ -233,7 +269,7 @@ for (const [name, viewport, parts] of [['a projector', {width: 1280, height: 720
     test(`at ${name}'s size, the current call, its code and what it printed are in view at every step`,
          () => withPage(async page => {
              await explorerReady(page);
-             const [first] = transcriptOrders;
+             const [first] = transcriptRequests;
              await order(page, first.region, first.keyword);
              for (let at = 0; at < recordedOrders[0].length; at++) {
                  await page.getByRole('button', {name: 'Step'}).click();
@@ -248,7 +284,7 @@ for (const [name, viewport, parts] of [['a projector', {width: 1280, height: 720
 
 test('a keyword that the run never ordered has no calls to step through', () => withPage(async page => {
     await explorerReady(page);
-    const [first] = transcriptOrders;
+    const [first] = transcriptRequests;
     await order(page, first.region, first.keyword.toUpperCase());
     const seen = await shownStep(page);
     assert.deepEqual(await listedCalls(page), []);
