@@ -60,14 +60,8 @@ endif()
 file(READ "${GOLDEN}" expected)
 if(NOT record STREQUAL expected)
     include(${CMAKE_CURRENT_LIST_DIR}/FirstDifferingLine.cmake)
-    first_differing_line("${expected}" "${record}")
-    if(expected_line STREQUAL received_line)
-        set(difference "in the line end of its line ${differing_line}")
-    else()
-        string(CONCAT difference "at line ${differing_line}\n"
-                                 "  expected: \"${expected_line}\"\n  received: \"${received_line}\"")
-    endif()
-    message(FATAL_ERROR "The run of ${PROGRAM} differs from ${GOLDEN} ${difference}\n"
+    first_differing_line("${expected}" "${record}" difference)
+    message(FATAL_ERROR "The run of ${PROGRAM} differs from ${GOLDEN}${difference}\n"
                         "A change to the classes' calls or texts remakes the golden record with"
                         " `cmake --build --preset trace --target update-call-trace` (HACKING.md).")
 endif()
