@@ -31,4 +31,5 @@ set(expected "at line ${line}\n  expected: \"${extra_line}\"\n  received: \"${fi
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefusal.cmake)
 expect_refusal("The trace's comparison of the run against ${SCRATCH}, which differs" "${expected}"
     ${CMAKE_COMMAND} -DUFTRACE=${UFTRACE} -DPROGRAM=${PROGRAM} -DROOT=${ROOT}
-        -DGOLDEN=${SCRATCH} -DDATA=${DATA} -DGUARD_SECONDS=${GUARD_SECONDS} -P ${CMAKE_CURRENT_LIST_DIR}/CallTrace.cmake)
+        -DGOLDEN=${SCRATCH} -DDATA=${DATA} -DGUARD_SECONDS=${GUARD_SECONDS}
+        -P ${CMAKE_CURRENT_LIST_DIR}/CallTrace.cmake)

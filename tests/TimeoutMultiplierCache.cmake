@@ -5,7 +5,7 @@
 # chooses the multiplier as the build does, configured in BUILD again and again: a good value from
 # the environment is kept; a refused one, from the environment or from -D, fails its configure
 # (its exit status, not only its message) and leaves the cache as it was; and a configure without
-# one keeps the cache's. Every configure ends by the guard for the whole script (Guard.cmake).
+# one keeps the cache's. The configures are bounded by the guard of the whole script (Guard.cmake).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Guard.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/TimeoutMultiplier.cmake)
