@@ -5,6 +5,7 @@
 #   ReusedFactory   the second pizza's constructor receives the first pizza's factory;
 #   AnotherFactory  the first pizza asks for its crust from the second pizza's factory;
 #   OtherText       the first bake step writes another text.
+#   EndsEarly       the record stops before the last pizza is handed out, so its texts do too.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${RECORD}" record)
@@ -35,7 +36,20 @@ elseif(CASE STREQUAL "OtherText")
     string(SUBSTRING "${record}" ${at} -1 after)
     string(REGEX REPLACE "^Bake at 400" "Bake at 450" after "${after}")
     set(record "${before}${after}")
-    set(expected "differ from ${TRANSCRIPT} at its line")
+    set(expected "differ from ${TRANSCRIPT} at line")
+elseif(CASE STREQUAL "EndsEarly")
+    set(handed_out "   Here is your ")
+    string(FIND "${record}" "std::operator<<(\"${handed_out}\")" at REVERSE)
+    string(SUBSTRING "${record}" 0 ${at} record)
+    # The transcript's line of that text, and the number of the line before it.
+    file(READ "${TRANSCRIPT}" transcript)
+    string(FIND "${transcript}" "${handed_out}" at REVERSE)
+    string(SUBSTRING "${transcript}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" newlines "${before}")
+    list(LENGTH newlines line)
+    string(SUBSTRING "${transcript}" ${at} -1 after)
+    string(REGEX MATCH "^[^\n]*" next "${after}")
+    set(expected "differ from ${TRANSCRIPT}: it ends at line ${line}; expected next: \"${next}\"")
 else()
     message(FATAL_ERROR "No case ${CASE}")
 endif()

@@ -1,10 +1,10 @@
 # The classic program's run, as uftrace records it, held to the golden call record, or written
 # over it with UPDATE=ON (the update-call-trace target). The test and the update record the same
 # way, here, so the golden file is exactly what the test compares.
-#   cmake -DUFTRACE=PATH -DPROGRAM=PATH -DROOT=FOLDER -DGOLDEN=FILE -DDATA=FOLDER [-DUPDATE=ON]
-#         -P CallTrace.cmake
+#   cmake -DUFTRACE=PATH -DPROGRAM=PATH -DROOT=FOLDER -DGOLDEN=FILE -DDATA=FOLDER
+#         -DGUARD_SECONDS=SECONDS [-DUPDATE=ON] -P CallTrace.cmake
 # PROGRAM is compiled with -pg -g at -O0 (the trace preset) from the sources under ROOT; uftrace
-# keeps its record in DATA.
+# keeps its record in DATA. The record and its replay are bounded by the tests' guard (Guard.cmake).
 #
 # One record gives every call with its arguments and return value, its source line, and each text
 # that the program writes, inside the function that writes it:
@@ -26,9 +26,10 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/CallRecord.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Guard.cmake)
 
 file(REMOVE_RECURSE "${DATA}")
-execute_process(
+guarded_process("The uftrace record of ${PROGRAM}" result
     COMMAND "${UFTRACE}" record --demangle=full -a --srcline --no-event -d "${DATA}"
         -A "^([A-Za-z]+)::~?\\1\\(\\)$@arg1/x"
         -A "^\\(anonymous namespace\\)::[A-Za-z]+\\([A-Za-z ]+\\*\\)$@arg1/x"
@@ -37,15 +38,13 @@ execute_process(
         -A "^${call_record_write_manipulator}$@arg2/p"
         "${PROGRAM}"
     INPUT_FILE /dev/null
-    OUTPUT_QUIET
-    RESULT_VARIABLE result)
+    OUTPUT_QUIET)
 if(NOT result STREQUAL "0")
     message(FATAL_ERROR "uftrace record of ${PROGRAM}: exit status ${result}, expected 0")
 endif()
-execute_process(
+guarded_process("The uftrace replay of ${DATA}" result
     COMMAND "${UFTRACE}" replay --demangle=full -d "${DATA}" -f none -F ^main$ --srcline
-    OUTPUT_VARIABLE replay
-    RESULT_VARIABLE result)
+    OUTPUT_VARIABLE replay)
 if(NOT result STREQUAL "0")
     message(FATAL_ERROR "uftrace replay of ${DATA}: exit status ${result}, expected 0")
 endif()
@@ -60,14 +59,8 @@ endif()
 file(READ "${GOLDEN}" expected)
 if(NOT record STREQUAL expected)
     include(${CMAKE_CURRENT_LIST_DIR}/FirstDifferingLine.cmake)
-    first_differing_line("${expected}" "${record}")
-    if(expected_line STREQUAL received_line)
-        set(difference "in the line end of its line ${differing_line}")
-    else()
-        string(CONCAT difference "at line ${differing_line}\n"
-                                 "  expected: \"${expected_line}\"\n  received: \"${received_line}\"")
-    endif()
-    message(FATAL_ERROR "The run of ${PROGRAM} differs from ${GOLDEN} ${difference}\n"
+    first_differing_line("${expected}" "${record}" difference)
+    message(FATAL_ERROR "The run of ${PROGRAM} differs from ${GOLDEN}${difference}\n"
                         "A change to the classes' calls or texts remakes the golden record with"
                         " `cmake --build --preset trace --target update-call-trace` (HACKING.md).")
 endif()

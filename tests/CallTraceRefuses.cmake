@@ -1,8 +1,8 @@
 # The trace's comparison refuses a run that differs from its golden record: the program's run
 # against a copy of the golden record with one more makePizza call before each order, as a shop
 # that made a pizza more would give. It must exit with an error that names the first such line.
-#   cmake -DUFTRACE=PATH -DPROGRAM=PATH -DROOT=FOLDER -DGOLDEN=FILE -DDATA=FOLDER -DSCRATCH=FILE
-#         -P CallTraceRefuses.cmake
+#   cmake -DUFTRACE=PATH -DPROGRAM=PATH -DROOT=FOLDER -DGOLDEN=FILE -DDATA=FOLDER
+#         -DGUARD_SECONDS=SECONDS -DSCRATCH=FILE -P CallTraceRefuses.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${GOLDEN}" golden)
@@ -31,4 +31,5 @@ set(expected "at line ${line}\n  expected: \"${extra_line}\"\n  received: \"${fi
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefusal.cmake)
 expect_refusal("The trace's comparison of the run against ${SCRATCH}, which differs" "${expected}"
     ${CMAKE_COMMAND} -DUFTRACE=${UFTRACE} -DPROGRAM=${PROGRAM} -DROOT=${ROOT}
-        -DGOLDEN=${SCRATCH} -DDATA=${DATA} -P ${CMAKE_CURRENT_LIST_DIR}/CallTrace.cmake)
+        -DGOLDEN=${SCRATCH} -DDATA=${DATA} -DGUARD_SECONDS=${GUARD_SECONDS}
+        -P ${CMAKE_CURRENT_LIST_DIR}/CallTrace.cmake)

@@ -34,7 +34,7 @@ inline TimedGuard guardForQuickRuns(std::chrono::steady_clock::duration longestQ
             "a run of a program that ends at once took " +
                 asSeconds(std::chrono::duration_cast<std::chrono::milliseconds>(longestQuickRun)) +
                 ", and ten times that is more than the longest guard this test can time, " +
-                asSeconds(scaledGuard(largest)) + ", within ctest's TIMEOUT; " +
+                asSeconds(scaledGuard(largest)) + ", within the runner's hang guard; " +
                 slowMachineRemedy()};
     }
     std::chrono::milliseconds guard = std::chrono::seconds(1);

@@ -5,9 +5,9 @@
 # chooses the multiplier as the build does, configured in BUILD again and again: a good value from
 # the environment is kept; a refused one, from the environment or from -D, fails its configure
 # (its exit status, not only its message) and leaves the cache as it was; and a configure without
-# one keeps the cache's. Every configure ends by one guard for the whole script (GUARD_SECONDS,
-# times the multiplier in force), as the runner bounds a watched program's run.
+# one keeps the cache's. The configures are bounded by the guard of the whole script (Guard.cmake).
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Guard.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/TimeoutMultiplier.cmake)
 
 set(failures "")
@@ -24,14 +24,6 @@ foreach(value IN ITEMS 0 01 1001 2x -2 1.5 " 3" ten 99999999999)
     endif()
 endforeach()
 
-set(in_force "$ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER}")
-if(in_force STREQUAL "")
-    set(in_force 1)
-endif()
-math(EXPR guard "${GUARD_SECONDS} * ${in_force}")
-string(TIMESTAMP start "%s" UTC)
-math(EXPR deadline "${start} + ${guard}")
-
 # configure(<environment's value, or "" for none> succeeds|fails <output> [-D...])
 # One configure of the project, which must succeed or fail by its exit status, and whose output
 # must match <output>.
@@ -41,31 +33,19 @@ function(configure value expected_outcome expected_output)
     else()
         set(ENV{PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER} "${value}")
     endif()
-    set(step "the configure with \"${value}\" in the environment")
+    set(step "The configure with \"${value}\" in the environment")
     if(ARGN)
         string(APPEND step " and ${ARGN}")
     endif()
-    string(CONCAT remedy "if the machine is only slow, configure the build again with "
-        "PIZZA_PARTY_TEST_TIMEOUT_MULTIPLIER set higher (see HACKING.md)")
-    string(TIMESTAMP now "%s" UTC)
-    math(EXPR left "${deadline} - ${now}")
-    if(left LESS_EQUAL 0)
-        string(APPEND failures "${step} was not started: the guard of ${guard} s for the whole "
-            "test had run out; ${remedy}\n")
-        set(failures "${failures}" PARENT_SCOPE)
-        return()
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT} -B ${BUILD} -G ${GENERATOR} ${ARGN}
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT ${left})
+    guarded_process("${step}" result
+        COMMAND ${CMAKE_COMMAND} -S ${PROJECT} -B ${BUILD} -G ${GENERATOR} ${ARGN}
+        OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(result STREQUAL "0")
         set(outcome succeeds)
     else()
         set(outcome fails)
     endif()
-    if(result MATCHES "timeout")
-        string(APPEND failures "${step} still ran after the guard of ${guard} s for the whole "
-            "test, and was stopped; ${remedy}\n")
-    elseif(NOT outcome STREQUAL expected_outcome)
+    if(NOT outcome STREQUAL expected_outcome)
         string(APPEND failures "${step} ${outcome} (exit status ${result}), expected it "
             "${expected_outcome}:\n${output}\n")
     elseif(NOT output MATCHES "${expected_output}")

@@ -6,7 +6,7 @@
 #
 # cmake -DSOURCE=<root> -DPATCH=<path from the root> -DCOPY=<folder> -DGIT=<git>
 #       -DGENERATOR=<generator> -DCOMPILER=<c++ compiler> -DCOMPILER_ID=<CMAKE_CXX_COMPILER_ID>
-#       -P ExerciseAnswer.cmake
+#       -DGUARD_SECONDS=<seconds> -P ExerciseAnswer.cmake
 #
 # An error line is compared as "FILE: error: MESSAGE", FILE from the copy's root and the line and
 # column left out, so that an edit above the error leaves the answer true. The guide gives g++'s
@@ -14,12 +14,14 @@
 # each of the answer's lines must have an error line in its file that names the class it quotes.
 # A changed line of the run is "-" and the golden line, or "+" and the run's, as git diff
 # --unified=0 writes them, in its order.
+# The whole run, its copy's build included, is bounded by the tests' guard (tests/Guard.cmake).
 
-foreach(variable IN ITEMS SOURCE PATCH COPY GIT GENERATOR COMPILER COMPILER_ID)
+foreach(variable IN ITEMS SOURCE PATCH COPY GIT GENERATOR COMPILER COMPILER_ID GUARD_SECONDS)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "ExerciseAnswer.cmake needs -D${variable}=...")
     endif()
 endforeach()
+include(${SOURCE}/tests/Guard.cmake)
 set(guide ${SOURCE}/TEACHING.md)
 
 # The guide's answer: the lines between the fences after the marker.
@@ -60,17 +62,18 @@ add_subdirectory(ordering)
 # clone's root and skip them all: git must not look above the copy.
 get_filename_component(above_copy ${COPY} DIRECTORY)
 set(ENV{GIT_CEILING_DIRECTORIES} ${above_copy})
-execute_process(COMMAND ${GIT} apply ${SOURCE}/${PATCH} WORKING_DIRECTORY ${COPY}
-    RESULT_VARIABLE applied ERROR_VARIABLE apply_errors)
+guarded_process("The git apply of ${PATCH}" applied
+    COMMAND ${GIT} apply ${SOURCE}/${PATCH} WORKING_DIRECTORY ${COPY} ERROR_VARIABLE apply_errors)
 if(NOT applied EQUAL 0)
     message(FATAL_ERROR "${PATCH} does not apply to the classic program:\n${apply_errors}")
 endif()
 
 # Plain quotes in the compiler's messages, whatever the locale.
 set(ENV{LC_ALL} C)
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${COPY} -B ${COPY}/build -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=Debug
-    RESULT_VARIABLE configured OUTPUT_VARIABLE configure_output ERROR_VARIABLE configure_output)
+guarded_process("The patched copy's configure" configured
+    COMMAND ${CMAKE_COMMAND} -S ${COPY} -B ${COPY}/build -G ${GENERATOR}
+        -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=Debug
+    OUTPUT_VARIABLE configure_output ERROR_VARIABLE configure_output)
 if(NOT configured EQUAL 0)
     message(FATAL_ERROR "The patched copy does not configure:\n${configure_output}")
 endif()
@@ -81,8 +84,9 @@ if(GENERATOR MATCHES "Ninja")
 elseif(GENERATOR MATCHES "Makefiles")
     set(keep_going -- -k)
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${COPY}/build --target pizza_party ${keep_going}
-    RESULT_VARIABLE built OUTPUT_VARIABLE build_output ERROR_VARIABLE build_output)
+guarded_process("The patched copy's build" built
+    COMMAND ${CMAKE_COMMAND} --build ${COPY}/build --target pizza_party ${keep_going}
+    OUTPUT_VARIABLE build_output ERROR_VARIABLE build_output)
 
 # What the guide's answer is held to, and how it differs, if it does.
 set(received "")
@@ -141,13 +145,14 @@ else()
     # Wherever the generator put it, with the platform's suffix.
     file(GLOB_RECURSE program ${COPY}/build/pizza_party ${COPY}/build/pizza_party.exe)
     file(WRITE ${COPY}/no_input.txt "")
-    execute_process(COMMAND ${program}
-        INPUT_FILE ${COPY}/no_input.txt OUTPUT_FILE ${COPY}/run.txt RESULT_VARIABLE ran)
+    guarded_process("The patched program's run" ran
+        COMMAND ${program} INPUT_FILE ${COPY}/no_input.txt OUTPUT_FILE ${COPY}/run.txt)
     if(NOT ran EQUAL 0)
         message(FATAL_ERROR "The patched program ends with ${ran}, not 0")
     endif()
-    execute_process(COMMAND ${GIT} diff --no-index --no-color --unified=0
-        ${SOURCE}/tests/pizza_party_transcript.txt ${COPY}/run.txt
+    guarded_process("The git diff of the run against the transcript" compared
+        COMMAND ${GIT} diff --no-index --no-color --unified=0
+            ${SOURCE}/tests/pizza_party_transcript.txt ${COPY}/run.txt
         OUTPUT_VARIABLE difference)
     string(REPLACE ";" "\\;" difference "${difference}")
     string(REPLACE "\n" ";" difference_lines "${difference}")
