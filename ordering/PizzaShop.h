@@ -9,8 +9,9 @@ class Pizza;
 // region's ingredient factory, and under which name.
 class PizzaShop {
 public:
-    // A new, named pizza of this kind, or null when the kind is none of "cheese", "clam",
-    // "pepperoni" and "veggie".
+    // A new, named pizza of this kind, or null when the kind is not on this shop's menu. A menu is
+    // some or all of "cheese", "clam", "pepperoni" and "veggie", and nothing else, not even another
+    // case or spacing of them, is on any menu.
     virtual Pizza* makePizza(std::string kind) const = 0;
 
     // The pizza made, prepared, baked, cut and boxed, or null when makePizza made none.

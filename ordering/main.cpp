@@ -11,13 +11,19 @@
 
 namespace {
 
-// One customer's visit: the same four orders at whichever shop they walked into.
+// One customer's visit: the same four orders at whichever shop they walked into. A kind off the
+// shop's menu gives no pizza, and the customer is told so, in a line that flushes nothing, as
+// only a served pizza's lines do.
 void orderEveryKind(const PizzaShop* shop) {
     for (const char* kind : {"cheese", "clam", "pepperoni", "veggie"}) {
         std::cout << "   I'd like a " << kind << " pizza\n";
         const Pizza* pizza = shop->orderPizza(kind);
-        const std::string* description = pizza->describe();
-        std::cout << "   Here is your " << *description << std::endl;
+        if (pizza == nullptr) {
+            std::cout << "   The shop made no " << kind << " pizza\n";
+        } else {
+            const std::string* description = pizza->describe();
+            std::cout << "   Here is your " << *description << std::endl;
+        }
         std::cout << "\n";
     }
     std::cout << "\n";
@@ -49,7 +55,12 @@ int main() {
 
     std::cout << "\n\nIts pizza party time....... \n\n\n";
     std::cout << "\n\nPress enter to end this demonstation..." << std::flush;
-    // Nothing is written after this point, and errno still tells why a write failed.
+    // Nothing is written after this point. errno tells why a write failed, as the C library's write
+    // under std::cout set it (POSIX's write, the Windows CRT's _write; the C++ streams themselves
+    // promise nothing of errno), for nothing after a failed write sets it again: the failed stream
+    // writes nothing more, and making pizzas sets no errno where it succeeds. Held on POSIX by
+    // tests/PizzaPartyPosixTest.cpp, where a closed output fails at the first write and the whole
+    // party runs before errno is read. Where errno is 0, the report names no cause.
     const bool outputFailed = !std::cout;
     const int writeErrorCause = errno;
 

@@ -6,13 +6,14 @@
 #include "pizzas/Pizza.h"
 #include "pizzas/VeggiePizza.h"
 #include "tests/FakeIngredientFactory.h"
+#include "tests/Region.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <utility>
+#include <vector>
 
 // The traits of the classic program for the shared suites: how to read what its classes hand out,
 // where that differs from the companion. Like the program, the suites release nothing its classes
@@ -37,20 +38,24 @@ struct Classic {
         return *description;
     }
 
-    static std::string className(const Pizza& pizza) {
-        // Every pizza class that a region's row names, with its name as the row spells it.
-        const std::initializer_list<std::pair<std::type_index, const char*>> classes{
+    // The name of a pizza's class as a region's row spells it: one of the classes in the program's
+    // own folders, or of the region's own classes that its row names (ShopRow::className).
+    static std::string className(const Pizza& pizza,
+                                 std::initializer_list<NamedClass> regionsOwn = {}) {
+        std::vector<NamedClass> classes{
             {typeid(CheesePizza), "CheesePizza"},
             {typeid(ClamPizza), "ClamPizza"},
             {typeid(PepperoniPizza), "PepperoniPizza"},
             {typeid(VeggiePizza), "VeggiePizza"},
         };
+        classes.insert(classes.end(), regionsOwn);
         for (const auto& [type, name] : classes) {
             if (std::type_index(typeid(pizza)) == type) {
                 return name;
             }
         }
-        return "a class missing from the table of Classic::className in tests/ClassicVersion.h";
+        return "a class named neither by Classic::className in tests/ClassicVersion.h nor by its "
+               "region's row";
     }
 
     template <class Kind> static Pizza* withFake(Fake::Record& record) {

@@ -6,6 +6,10 @@
 // The keywords a shop takes, in the order of every PerKeyword table's entries.
 inline constexpr std::array keywords{"cheese", "clam", "pepperoni", "veggie"};
 
+// The entry of a kind that a shop does not make, in a region's tables (tests/Region.h): the one
+// entry a table may leave without a text, and then by name.
+inline constexpr const char* notOnTheMenu = nullptr;
+
 // The tables that hold one entry per keyword, each by its name, so that a compile error says which.
 enum class KeywordTable {
     PizzaClasses,

@@ -8,11 +8,14 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The pizza shop suite, written once for every version and region: each test program instantiates
 // it with its own rows, each a type with the version's traits (Version), the Region it plays
-// (region), and how to make its shop (Shop, makeShop), as RegionRow has them. The tests call the
-// program's own shop; the version's traits only read the pizzas it hands back.
+// (region), how to make its shop (Shop, makeShop) and how to name its pizzas' classes (className),
+// as ShopRow has them. The tests call the program's own shop; the version's traits only read the
+// pizzas it hands back. Each test orders only the kinds on the shop's menu (Region::makes), and
+// holds the others to giving no pizza.
 template <class Row> class PizzaShopTest : public testing::Test {
 protected:
     // What the pizzas print while they are ordered comes here, never to the test's report.
@@ -29,16 +32,31 @@ inline constexpr PerKeyword<KeywordTable::PrefixMisses> prefixMisses{"chees", "c
 inline constexpr PerKeyword<KeywordTable::ExtensionMisses> extensionMisses{"cheesecake", "clams",
                                                                            "pepperonis", "veggies"};
 
+// The keywords of the kinds on the shop's menu, or off it, in the order of keywords.
+inline std::vector<std::string> keywordsOf(const Region& region, bool onTheMenu) {
+    std::vector<std::string> chosen;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        if (region.makes(i) == onTheMenu) {
+            chosen.emplace_back(keywords.at(i));
+        }
+    }
+    return chosen;
+}
+
 TYPED_TEST_SUITE_P(PizzaShopTest);
 
 TYPED_TEST_P(PizzaShopTest, MakesEachKindAsItsRegionsClassUnderItsStyleName) {
     using Version = typename TypeParam::Version;
     const Region& region = TypeParam::region;
     for (std::size_t i = 0; i < keywords.size(); ++i) {
+        if (!region.makes(i)) {
+            continue;
+        }
         SCOPED_TRACE(keywords.at(i));
         const auto pizza = this->shop.makePizza(keywords.at(i));
-        ASSERT_NE(pizza, nullptr);
-        EXPECT_EQ(Version::className(*pizza), region.pizzaClasses.at(i));
+        ASSERT_NE(pizza, nullptr) << "no pizza, though the row puts the kind on the menu as "
+                                  << region.pizzaClasses.at(i);
+        EXPECT_EQ(TypeParam::className(*pizza), region.pizzaClasses.at(i));
         EXPECT_EQ(Version::describe(*pizza), std::string(region.styleNames.at(i)) + " with ");
     }
 }
@@ -47,10 +65,14 @@ TYPED_TEST_P(PizzaShopTest, OrderPreparesBakesCutsAndBoxesEachKindWithTheShopsIn
     using Version = typename TypeParam::Version;
     const Region& region = TypeParam::region;
     for (std::size_t i = 0; i < keywords.size(); ++i) {
+        if (!region.makes(i)) {
+            continue;
+        }
         SCOPED_TRACE(keywords.at(i));
         const StandardOutputCapture steps;
         const auto pizza = this->shop.orderPizza(keywords.at(i));
-        ASSERT_NE(pizza, nullptr);
+        ASSERT_NE(pizza, nullptr) << "no pizza, though the row puts the kind on the menu as "
+                                  << region.pizzaClasses.at(i);
         EXPECT_EQ(steps.text(), std::string(region.preparations.at(i)) +
                                     "\tBake at 400 for 25 minutes.\n"
                                     "\tCuting the pizza into diagonal slices.\n"
@@ -75,14 +97,19 @@ TYPED_TEST_P(PizzaShopTest, NearMissOrUnknownKindGivesNoPizzaAndPrintsNothing) {
             expectNoPizza(nearMiss);
         }
     }
-    // And a kind that no shop makes, and no kind at all.
+    // And each kind off the shop's menu, a kind that no shop makes, and no kind at all.
+    for (const std::string& offTheMenu : keywordsOf(TypeParam::region, false)) {
+        expectNoPizza(offTheMenu);
+    }
     expectNoPizza("hawaiian");
     expectNoPizza("");
 }
 
 TYPED_TEST_P(PizzaShopTest, TwoOrdersOfOneKindGiveTwoPizzas) {
-    const auto first = this->shop.orderPizza("clam");
-    const auto second = this->shop.orderPizza("clam");
+    const std::vector<std::string> menu = keywordsOf(TypeParam::region, true);
+    ASSERT_FALSE(menu.empty()) << "a shop that makes no kind";
+    const auto first = this->shop.orderPizza(menu.front());
+    const auto second = this->shop.orderPizza(menu.front());
     ASSERT_TRUE(first != nullptr && second != nullptr);
     EXPECT_NE(&*first, &*second);
 }

@@ -10,14 +10,30 @@
 // and what the tests expect of them. A test program names each row once, outside any namespace,
 // so that each test's name ends with the row's own: <NewYork>.
 
-// A region as one version of the program plays it.
-template <class VersionTraits, class ConcreteFactory, class ConcreteShop, const Region& expected>
-struct RegionRow {
+// A shop as one version of the program plays a region, for the shop suite. A row whose shop is
+// made otherwise than by its default constructor hides makeShop with its own.
+template <class VersionTraits, class ConcreteShop, const Region& expected> struct ShopRow {
     using Version = VersionTraits;
-    using Factory = ConcreteFactory;
     using Shop = ConcreteShop;
     static Shop makeShop() { return {}; }
     static constexpr const Region& region = expected;
+
+    // The name of a pizza's class as the region's row spells it. A region in a folder of its own
+    // whose shop makes a class of its own hides this with its own, so that no shared table names
+    // a class of that folder:
+    //   static std::string className(const Pizza& pizza) {
+    //       return Classic::className(pizza, {{typeid(OwnCheesePizza), "OwnCheesePizza"}});
+    //   }
+    template <class Pizza> static std::string className(const Pizza& pizza) {
+        return Version::className(pizza);
+    }
+};
+
+// A region as one version of the program plays it: its shop, and its ingredient factory for the
+// factory suite.
+template <class VersionTraits, class ConcreteFactory, class ConcreteShop, const Region& expected>
+struct RegionRow : ShopRow<VersionTraits, ConcreteShop, expected> {
+    using Factory = ConcreteFactory;
 };
 
 // A kind as one version of the program has it.

@@ -16,23 +16,14 @@
 #include <utility>
 
 // Each region is a value of the one shop class, not a class of its own: its row makes that value.
-struct NewYork {
-    using Version = Classic;
-    using Shop = ComposedPizzaShop;
+struct NewYork : ShopRow<Classic, ComposedPizzaShop, newYork> {
     static Shop makeShop() { return newYorkPizzaShop(); }
-    static constexpr const Region& region = newYork;
 };
-struct Chicago {
-    using Version = Classic;
-    using Shop = ComposedPizzaShop;
+struct Chicago : ShopRow<Classic, ComposedPizzaShop, chicago> {
     static Shop makeShop() { return chicagoPizzaShop(); }
-    static constexpr const Region& region = chicago;
 };
-struct California {
-    using Version = Classic;
-    using Shop = ComposedPizzaShop;
+struct California : ShopRow<Classic, ComposedPizzaShop, california> {
     static Shop makeShop() { return californiaPizzaShop(); }
-    static constexpr const Region& region = california;
 };
 
 namespace {
@@ -46,8 +37,8 @@ INSTANTIATE_TYPED_TEST_SUITE_P(OneShop, PizzaShopTest, Regions, RowNumber);
 namespace {
 
 // Every row above is its own ctest process, one region each. One process with a shop of every
-// region checks that each composed shop makes its pizzas with its own factory, not one that the
-// shops share, whichever shop ordered first.
+// region, each ordering every kind on its menu, checks that each composed shop makes its pizzas
+// with its own factory, not one that the shops share, whichever shop ordered first.
 TEST(ComposedPizzaShopTest, ShopsOfEveryRegionInOneProcessUseTheirOwnIngredients) {
     const StandardOutputCapture steps;
     const std::array<std::pair<ComposedPizzaShop, const Region*>, 3> shops{{
@@ -58,6 +49,9 @@ TEST(ComposedPizzaShopTest, ShopsOfEveryRegionInOneProcessUseTheirOwnIngredients
     for (const auto& [shop, region] : shops) {
         SCOPED_TRACE(region->name);
         for (std::size_t i = 0; i < keywords.size(); ++i) {
+            if (!region->makes(i)) {
+                continue;
+            }
             const Pizza* pizza = shop.orderPizza(keywords.at(i));
             ASSERT_NE(pizza, nullptr);
             EXPECT_EQ(Classic::describe(*pizza), std::string(region->descriptions.at(i)));

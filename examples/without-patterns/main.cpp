@@ -108,7 +108,8 @@ int main() {
 
     std::cout << "\n\nIts pizza party time....... \n\n\n";
     std::cout << "\n\nPress enter to end this demonstation..." << std::flush;
-    // Nothing is written after this point, and errno still tells why a write failed.
+    // Nothing is written after this point, and errno tells why a write failed, on what
+    // ordering/main.cpp says it relies.
     const bool outputFailed = !std::cout;
     const int writeErrorCause = errno;
 

@@ -6,6 +6,7 @@
 #include "modern/pizzas/PepperoniPizza.h"
 #include "modern/pizzas/Pizza.h"
 #include "modern/pizzas/VeggiePizza.h"
+#include "tests/Region.h"
 #include "tests/modern/FakeIngredientFactory.h"
 
 #include <initializer_list>
@@ -13,7 +14,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <utility>
+#include <vector>
 
 // The traits of the companion for the shared suites: how to read what its classes hand out, where
 // that differs from the classic program. Whatever a test keeps, it owns and releases.
@@ -34,21 +35,24 @@ struct Modern {
 
     static std::string describe(const modern::Pizza& pizza) { return pizza.describe(); }
 
-    static std::string className(const modern::Pizza& pizza) {
-        // Every pizza class that a region's row names, with its name as the row spells it.
-        const std::initializer_list<std::pair<std::type_index, const char*>> classes{
+    // The name of a pizza's class as a region's row spells it: one of the classes in the program's
+    // own folders, or of the region's own classes that its row names (ShopRow::className).
+    static std::string className(const modern::Pizza& pizza,
+                                 std::initializer_list<NamedClass> regionsOwn = {}) {
+        std::vector<NamedClass> classes{
             {typeid(modern::CheesePizza), "CheesePizza"},
             {typeid(modern::ClamPizza), "ClamPizza"},
             {typeid(modern::PepperoniPizza), "PepperoniPizza"},
             {typeid(modern::VeggiePizza), "VeggiePizza"},
         };
+        classes.insert(classes.end(), regionsOwn);
         for (const auto& [type, name] : classes) {
             if (std::type_index(typeid(pizza)) == type) {
                 return name;
             }
         }
-        return "a class missing from the table of Modern::className in "
-               "tests/modern/ModernVersion.h";
+        return "a class named neither by Modern::className in "
+               "tests/modern/ModernVersion.h nor by its region's row";
     }
 
     template <class Kind> static std::unique_ptr<modern::Pizza> withFake(Fake::Record& record) {

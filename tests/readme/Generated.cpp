@@ -209,6 +209,15 @@ bool isClassic(const std::string& path) {
            startsWith(path, "ordering/");
 }
 
+// A folder's own classic files: all but its tests (a test, or a header its tests share, such as
+// the row of its region that both programs' tests read) and its companion, which lives in the
+// folder's modern/ as the program's lives in modern/.
+bool isClassicInFolder(const std::string& folder, const std::string& file) {
+    const std::string inFolder = file.substr(folder.size());
+    return !startsWith(inFolder, "modern/") && !endsWith(inFolder, "Test.cpp") &&
+           !endsWith(inFolder, "Test.h");
+}
+
 // The files of a folder's or a patch's row: the folder's tracked files, or those the patch
 // changes, as `git apply --numstat` lists them.
 std::vector<std::string> filesCounted(const TrackedTree& tree, const std::string& named) {
@@ -256,8 +265,8 @@ Written costTable(const TrackedTree& tree, const std::vector<std::string>& table
             const bool classic = !each.groups[2].empty();
             const auto real =
                 std::count_if(files.begin(), files.end(), [&](const std::string& file) {
-                    return !classic ||
-                           (endsWith(*named, "/") ? !endsWith(file, "Test.cpp") : isClassic(file));
+                    return !classic || (endsWith(*named, "/") ? isClassicInFolder(*named, file)
+                                                              : isClassic(file));
                 });
             row.replace(each.position, each.groups[1].size(), std::to_string(real));
         }

@@ -126,6 +126,9 @@ protected:
         write(root / "examples/region/sources/Region.cpp", "\n");
         write(root / "examples/region/sources/CMakeLists.txt", "\n");
         write(root / "examples/region/RegionTest.cpp", "\n");
+        // Neither a header its tests share nor its companion is a classic file of the folder.
+        write(root / "examples/region/RegionTest.h", "#pragma once\n");
+        write(root / "examples/region/modern/Region.h", "#pragma once\n");
         writeUntracked(root / "build/Hidden.h", "class Hidden {};\n");
         // What git leaves untracked beside the files it tracks counts for nothing.
         writeUntracked(root / "examples/region/Region.h.rej", "\n");
@@ -216,7 +219,7 @@ void Oven::bake() {
 | Change | Classic | All |
 |---|---|---|
 | Two | `examples/two.patch`: 0 classic files | 2 files |
-| Region | `examples/region/`: 3 classic files, `examples/two.patch` | 4 files |
+| Region | `examples/region/`: 3 classic files, `examples/two.patch` | 6 files |
 )md";
 
 TEST_F(ReadmeCheckTree, ReadmeThatAgreesWithTheCodePasses) {
@@ -668,9 +671,9 @@ INSTANTIATE_TEST_SUITE_P(
             replaced(writtenParts, "3 classic", "2 classic"),
             {stale(30, "cost table", 26,
                    "\"| Region | `examples/region/`: 2 classic files, `examples/two.patch` | "
-                   "4 files |\"",
+                   "6 files |\"",
                    "\"| Region | `examples/region/`: 3 classic files, `examples/two.patch` | "
-                   "4 files |\"")}},
+                   "6 files |\"")}},
         BrokenClaim{"MarkNotInTheSource",
                     "<!-- excerpt: shop/Oven.cpp fry -->\n",
                     {"README.md:1: shop/Oven.cpp marks no excerpt \"// readme: fry\""}},

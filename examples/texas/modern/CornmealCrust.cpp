@@ -1,0 +1,9 @@
+#include "examples/texas/modern/CornmealCrust.h"
+
+namespace modern {
+
+std::string CornmealCrust::text() const {
+    return "Cornmeal Crust";
+}
+
+} // namespace modern
