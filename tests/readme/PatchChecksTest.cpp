@@ -1,7 +1,8 @@
 // Beside the README's check, over small trees of their own: HACKING.md's walkthroughs held to
-// their patches, and check_readme's own work, its files named on its command line, its output and
-// its exit status.
+// their patches, the documents' links, and check_readme's own work, its files named on its
+// command line, its output and its exit status.
 
+#include "tests/readme/LinkCheck.h"
 #include "tests/readme/ReadmeCheck.h"
 #include "tests/readme/ScratchTree.h"
 #include "tests/readme/WalkthroughCheck.h"
@@ -120,6 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PatchChecksTree, GuideThatIsNotThereFails) {
     EXPECT_EQ(checkWalkthroughs(tracked(), "HACKING.md"),
               std::vector<std::string>{"HACKING.md: no such file"});
+}
+
+// A link leads to a tracked file, and to a heading of it as GitHub names its anchor; the failures
+// name the line.
+TEST_F(ScratchTree, LinksLeadToATrackedFileAndAHeadingOfIt) {
+    write(root / "HACKING.md", "# Guide\n\n## Set up\n\n## Today's C++, in `modern/`\n\n"
+                               "```sh\n# Not a heading\n```\n\n## Set up\n");
+    write(root / "README.md",
+          "# A README\n\n[guide](HACKING.md), [its set-up](HACKING.md#set-up), "
+          "[again](HACKING.md#set-up-1), [today](HACKING.md#todays-c-in-modern), "
+          "[a site](https://example.com/#nowhere), [here](#a-readme).\n"
+          "[no file](HACKING.txt), [no heading](HACKING.md#not-a-heading), [not here](#set-up), "
+          "[removed](web/gone.png).\n");
+    writeUntracked(root / "web/gone.png", "");
+    EXPECT_EQ(checkLinks(tracked(), "README.md"),
+              (std::vector<std::string>{
+                  "README.md:4: the link to HACKING.txt leads to no tracked file",
+                  "README.md:4: the link to HACKING.md#not-a-heading leads to no heading of "
+                  "HACKING.md",
+                  "README.md:4: the link to #set-up leads to no heading of README.md",
+                  "README.md:4: the link to web/gone.png leads to no tracked file"}));
 }
 
 // check_readme as CI runs it: a README that disagrees with its tree, with a HACKING.md beside it

@@ -7,6 +7,7 @@
 #include "tests/readme/CodeIndex.h"
 #include "tests/readme/Diagram.h"
 #include "tests/readme/Generated.h"
+#include "tests/readme/LinkCheck.h"
 #include "tests/readme/Markdown.h"
 #include "tests/readme/Pattern.h"
 #include "tests/readme/Text.h"
@@ -589,8 +590,10 @@ int runCheckReadme(const fs::path& root, const std::vector<std::string>& argumen
     }
     lessons.insert(lessons.end(), guides.begin(), guides.end());
     for (const std::string& document : lessons) {
-        const std::vector<std::string> more = checkWalkthroughs(*tree, document);
-        failures.insert(failures.end(), more.begin(), more.end());
+        for (const std::vector<std::string>& more :
+             {checkWalkthroughs(*tree, document), checkLinks(*tree, document)}) {
+            failures.insert(failures.end(), more.begin(), more.end());
+        }
     }
     for (const std::string& failure : failures) {
         out << failure << '\n';
