@@ -157,8 +157,13 @@ set(mismatch "")
 foreach(piece IN LISTS pieces)
     if(index GREATER 0)
         # The cut text goes on up to where this piece starts (a piece is never empty here: a
-        # newline follows each cut text).
+        # newline follows each cut text). Where the piece is not in the rest of the transcript,
+        # the cut text is taken to end with its line, so that the comparison names the first line
+        # after it that differs.
         string(FIND "${remaining}" "${piece}" found)
+        if(found EQUAL -1)
+            string(FIND "${remaining}" "\n" found)
+        endif()
         if(found EQUAL -1)
             set(found 0)
         endif()

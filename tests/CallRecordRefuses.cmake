@@ -5,7 +5,9 @@
 #   ReusedFactory   the second pizza's constructor receives the first pizza's factory;
 #   AnotherFactory  the first pizza asks for its crust from the second pizza's factory;
 #   OtherText       the first bake step writes another text.
-#   EndsEarly       the record stops before the last pizza is handed out, so its texts do too.
+#   EndsEarly       the record stops before the last pizza is handed out, so its texts do too;
+#   OtherTextAfterACut  the first customer's line after a text that uftrace cut is another: the
+#                   check names that line, not the cut's.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${RECORD}" record)
@@ -50,6 +52,30 @@ elseif(CASE STREQUAL "EndsEarly")
     string(SUBSTRING "${transcript}" ${at} -1 after)
     string(REGEX MATCH "^[^\n]*" next "${after}")
     set(expected "differ from ${TRANSCRIPT}: it ends at line ${line}; expected next: \"${next}\"")
+elseif(CASE STREQUAL "OtherTextAfterACut")
+    string(REGEX MATCH "std::operator<<\\(\"([^\n]*)\\.\\.\\.\"s\\);" cut "${record}")
+    string(REPLACE "\\n" "\n" kept "${CMAKE_MATCH_1}")
+    set(asked "   I'd like a ")
+    string(FIND "${record}" "${cut}" at)
+    string(SUBSTRING "${record}" 0 ${at} before)
+    string(SUBSTRING "${record}" ${at} -1 after)
+    string(FIND "${after}" "${asked}" at)
+    string(SUBSTRING "${after}" 0 ${at} to_it)
+    string(LENGTH "${asked}" length)
+    string(SUBSTRING "${after}" ${at} -1 from_it)
+    string(SUBSTRING "${from_it}" ${length} -1 from_it)
+    set(record "${before}${to_it}   I'd love a ${from_it}")
+    # The transcript's line of that text: the first customer's line after the cut text.
+    file(READ "${TRANSCRIPT}" transcript)
+    string(FIND "${transcript}" "${kept}" at)
+    string(SUBSTRING "${transcript}" ${at} -1 after)
+    string(FIND "${after}" "${asked}" asked_at)
+    math(EXPR at "${at} + ${asked_at}")
+    string(SUBSTRING "${transcript}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" newlines "${before}")
+    list(LENGTH newlines line)
+    math(EXPR line "${line} + 1")
+    set(expected "differ from ${TRANSCRIPT} at line ${line}")
 else()
     message(FATAL_ERROR "No case ${CASE}")
 endif()
