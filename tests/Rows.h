@@ -24,6 +24,7 @@ template <class VersionTraits, class ConcreteShop, const Region& expected> struc
     //   static std::string className(const Pizza& pizza) {
     //       return Classic::className(pizza, {{typeid(OwnCheesePizza), "OwnCheesePizza"}});
     //   }
+    // and the companion's row the same with `const modern::Pizza&` and Modern::className.
     template <class Pizza> static std::string className(const Pizza& pizza) {
         return Version::className(pizza);
     }

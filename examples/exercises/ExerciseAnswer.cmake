@@ -182,9 +182,13 @@ else()
         endif()
         if(NOT expected STREQUAL seen)
             math(EXPR line "${at} + 1")
+            # The run's lines, whole, in a file: a message would rewrap them.
+            list(JOIN received "\n" run_lines)
+            file(WRITE ${COPY}/answer.txt "${run_lines}\n")
             string(APPEND mismatch "\n  at the answer's line ${line}\n"
                 "    the guide: \"${expected}\"\n    the run:   \"${seen}\"\n"
-                "  (the guide gives ${answer_length} lines, the run ${received_length})")
+                "  (the guide gives ${answer_length} lines, the run ${received_length}; the run's "
+                "are in ${COPY}/answer.txt, for the guide's block)")
             break()
         endif()
     endforeach()
