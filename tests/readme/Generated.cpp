@@ -40,12 +40,24 @@ Written markedExcerpt(const TrackedTree& tree, const std::string& source, const 
     Written written{"```" + std::string(hashComments ? "sh" : "cpp"), comment + " " + source};
     std::optional<std::string> elision;
     bool inPiece = false;
+    // Whether any excerpt's piece is open, so that an end left after its marker went is found.
+    bool inAnyPiece = false;
     std::size_t pieces = 0;
     std::size_t number = 0;
     std::size_t openedAt = 0;
     for (const std::string& line : linesOf(tree.root / source)) {
         ++number;
         const std::string text = trimmed(line);
+        if (startsWith(text, close)) {
+            if (!inAnyPiece) {
+                std::string where = source;
+                where += ":" + std::to_string(number) + ": \"" + close + "\" ends no piece";
+                missing.push_back({where});
+            }
+            inAnyPiece = false;
+        } else if (startsWith(text, comment + " readme: ")) {
+            inAnyPiece = true;
+        }
         if (!inPiece && text == open) {
             inPiece = true;
             openedAt = number;

@@ -749,4 +749,13 @@ TEST_F(ReadmeCheckTree, MarkedPieceThatNeverEndsFails) {
                                        "\"// readme: end\" after it"});
 }
 
+// An end whose marker went with the branch it opened would shorten the excerpt unseen.
+TEST_F(ReadmeCheckTree, EndOfNoPieceFails) {
+    write(root / "shop/Fryer.cpp", "// readme: fry\nvoid fry() {}\n// readme: end\n"
+                                   "void stir() {}\n// readme: end\n");
+    EXPECT_EQ(check("<!-- excerpt: shop/Fryer.cpp fry -->\n"),
+              std::vector<std::string>{
+                  "README.md:1: shop/Fryer.cpp:5: \"// readme: end\" ends no piece"});
+}
+
 } // namespace
