@@ -471,7 +471,13 @@ TEST(WatchedProgramTest, TypingMoreThanAPipeHoldsArrivesWholeAndInOrder) {
         numbered += std::to_string(line) + "\n";
     }
     WatchedProgram program(misbehaving("read-numbered-lines"));
-    program.typeInput(numbered + "end\n");
+    try {
+        program.typeInput(numbered + "end\n");
+    } catch (const std::runtime_error& error) {
+        // The program stops reading at the first line out of order, and says which.
+        FAIL() << error.what() << ", after the program wrote "
+               << program.nextWrite().value_or("nothing");
+    }
     EXPECT_EQ(program.nextWrite(),
               "read " + std::to_string(lines) + " numbered lines in order, then end\n");
     EXPECT_EQ(program.howItEnded(), exitedWith(0));

@@ -114,6 +114,16 @@ void checkBases(const Diagram& diagram, const MarkdownLine& line, const std::str
                 const std::vector<std::string>& baseNames) {
     const CodeIndex::Class* derived = diagram.code.classIn(diagram.scope, derivedName);
     if (derived == nullptr) {
+        // A class of the standard library derives from none of the code's.
+        for (const std::string& base :
+             startsWith(derivedName, "std::") ? baseNames : std::vector<std::string>{}) {
+            if (!startsWith(base, "std::")) {
+                diagram.fail(line.number, std::string(derivedName)
+                                              .append(" does not derive from ")
+                                              .append(base)
+                                              .append(" (it is the standard library's)"));
+            }
+        }
         return;
     }
     for (const std::string& base : baseNames) {
@@ -149,16 +159,19 @@ struct Ends {
     std::vector<std::string> second;
 };
 
-// The code of each class at the using end names a class of the other.
+// The code of each class at the using end names a class of the other. A class of the standard
+// library names none of the code's, only its own.
 void checkUses(const Diagram& diagram, const MarkdownLine& line, const Ends& ends, bool firstUses) {
     const std::vector<std::string>& used = firstUses ? ends.second : ends.first;
     for (const std::string& user : firstUses ? ends.first : ends.second) {
         const CodeIndex::Class* userClass = diagram.code.classIn(diagram.scope, user);
+        const bool isStandard = startsWith(user, "std::");
         const std::set<std::string> names =
             userClass == nullptr ? std::set<std::string>{} : diagram.code.namesUsedBy(*userClass);
-        if (userClass != nullptr && !used.empty() &&
+        if ((userClass != nullptr || isStandard) && !used.empty() &&
             std::none_of(used.begin(), used.end(), [&](const std::string& each) {
-                return names.count(lastComponent(each)) != 0;
+                return names.count(lastComponent(each)) != 0 ||
+                       (isStandard && startsWith(each, "std::"));
             })) {
             diagram.fail(line.number, user + "'s code names none of " + joined(used, ", ") +
                                           ", which the relation says it uses or holds");

@@ -444,6 +444,13 @@ INSTANTIATE_TEST_SUITE_P(
              "uses or holds",
              "README.md:6: Oven's code names none of Kitchen, which the relation says it "
              "uses or holds"}},
+        BrokenClaim{"ReversedAtAStandardClass",
+                    classDiagram("    class Text[\"std::string\"]\n    Text --> Kitchen\n"
+                                 "    Oven <|-- Text\n    Kitchen --> Text\n"),
+                    {"README.md:5: std::string's code names none of Kitchen, which the relation "
+                     "says it uses or holds",
+                     "README.md:6: std::string does not derive from Oven (it is the standard "
+                     "library's)"}},
         BrokenClaim{"AccessMarkedWrong",
                     classDiagram("    class Kitchen {\n        #prepare()\n        +clean()\n"
                                  "        -ovens : vector~Oven&ast;~\n    }\n"),
