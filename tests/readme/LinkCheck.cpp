@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Pattern link(R"(\]\(([^()\s]+)\))");
+const Pattern markdownLink(R"(\]\(([^()\s]+)\))");
 const Pattern heading(R"(^#+ (.*)$)");
 
 std::string anchorOf(const std::string& title) {
@@ -51,7 +51,7 @@ std::vector<std::string> checkLinks(const TrackedTree& tree, const std::string& 
     std::map<std::string, std::set<std::string>> anchors;
     const fs::path folder = fs::path(document).parent_path();
     for (const MarkdownLine& line : proseLinesOf(tree.root / document)) {
-        for (const PatternMatch& match : link.matchesIn(line.text)) {
+        for (const PatternMatch& match : markdownLink.matchesIn(line.text)) {
             const std::string& target = match.groups[1];
             if (target.find("://") != std::string::npos) {
                 continue;
