@@ -115,9 +115,9 @@ void checkBases(const Diagram& diagram, const MarkdownLine& line, const std::str
     const CodeIndex::Class* derived = diagram.code.classIn(diagram.scope, derivedName);
     if (derived == nullptr) {
         // A class of the standard library derives from none of the code's.
-        for (const std::string& base :
-             startsWith(derivedName, "std::") ? baseNames : std::vector<std::string>{}) {
-            if (!startsWith(base, "std::")) {
+        const bool isStandard = startsWith(derivedName, "std::");
+        for (const std::string& base : baseNames) {
+            if (isStandard && !startsWith(base, "std::")) {
                 diagram.fail(line.number, std::string(derivedName)
                                               .append(" does not derive from ")
                                               .append(base)
