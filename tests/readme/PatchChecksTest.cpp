@@ -1,8 +1,9 @@
 // Beside the README's check, over small trees of their own: HACKING.md's walkthroughs held to
-// their patches, the documents' links, and check_readme's own work, its files named on its
-// command line, its output and its exit status.
+// their patches, the documents' links and presets, and check_readme's own work, its files named on
+// its command line, its output and its exit status.
 
 #include "tests/readme/LinkCheck.h"
+#include "tests/readme/PresetCheck.h"
 #include "tests/readme/ReadmeCheck.h"
 #include "tests/readme/ScratchTree.h"
 #include "tests/readme/WalkthroughCheck.h"
@@ -142,6 +143,21 @@ TEST_F(ScratchTree, LinksLeadToATrackedFileAndAHeadingOfIt) {
                   "HACKING.md",
                   "README.md:4: the link to #set-up leads to no heading of README.md",
                   "README.md:4: the link to web/gone.png leads to no tracked file"}));
+}
+
+// A preset a command names is one a tracked presets file names, of any kind; the failures name
+// the line.
+TEST_F(ScratchTree, PresetsNamedAreThePresetsFilesOwn) {
+    write(root / "CMakePresets.json", R"({"configurePresets": [{"name": "test"}],
+        "buildPresets": [{"name": "run", "configurePreset": "test"}]})");
+    write(root / "cmake/CIPresets.json", R"({"workflowPresets": [{"name" : "ci-tidy"}]})");
+    writeUntracked(root / "CMakeUserPresets.json", R"({"configurePresets": [{"name": "mine"}]})");
+    write(root / "HACKING.md", "```sh\ncmake --preset test && cmake --build --preset run\n"
+                               "cmake --workflow --preset=ci-tidy\n```\n"
+                               "Then `ctest --preset tset`, or `cmake --preset mine`.\n");
+    EXPECT_EQ(checkPresets(tracked(), "HACKING.md"),
+              (std::vector<std::string>{"HACKING.md:5: no presets file names a preset tset",
+                                        "HACKING.md:5: no presets file names a preset mine"}));
 }
 
 // check_readme as CI runs it: a README that disagrees with its tree, with a HACKING.md beside it

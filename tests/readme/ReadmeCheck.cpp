@@ -10,6 +10,7 @@
 #include "tests/readme/LinkCheck.h"
 #include "tests/readme/Markdown.h"
 #include "tests/readme/Pattern.h"
+#include "tests/readme/PresetCheck.h"
 #include "tests/readme/Text.h"
 #include "tests/readme/WalkthroughCheck.h"
 
@@ -591,7 +592,8 @@ int runCheckReadme(const fs::path& root, const std::vector<std::string>& argumen
     lessons.insert(lessons.end(), guides.begin(), guides.end());
     for (const std::string& document : lessons) {
         for (const std::vector<std::string>& more :
-             {checkWalkthroughs(*tree, document), checkLinks(*tree, document)}) {
+             {checkWalkthroughs(*tree, document), checkLinks(*tree, document),
+              checkPresets(*tree, document)}) {
             failures.insert(failures.end(), more.begin(), more.end());
         }
     }

@@ -19,8 +19,8 @@ std::vector<std::string> checkLesson(const TrackedTree& tree, const std::string&
                                      bool write);
 
 // check_readme's work, from the tree at root, with its arguments after the program's name: checks
-// each lesson, and every walkthrough and link in the lessons and guides (WalkthroughCheck.h,
-// LinkCheck.h); prints each failure on a line of out, and returns 1 if there is any, 0 if none, 2
-// for arguments it cannot read.
+// each lesson, and every walkthrough, link and preset in the lessons and guides
+// (WalkthroughCheck.h, LinkCheck.h, PresetCheck.h); prints each failure on a line of out, and
+// returns 1 if there is any, 0 if none, 2 for arguments it cannot read.
 int runCheckReadme(const std::filesystem::path& root, const std::vector<std::string>& arguments,
                    std::ostream& out);

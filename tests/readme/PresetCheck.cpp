@@ -1,0 +1,52 @@
+#include "tests/readme/PresetCheck.h"
+
+#include "tests/readme/Pattern.h"
+#include "tests/readme/Text.h"
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Pattern presetNamed(R"(--preset[ =]([A-Za-z0-9_.-]+))");
+const Pattern presetDefined(R"re("name"\s*:\s*"([^"]+)")re");
+
+// Every name given in the tree's presets files: a preset's, of any kind.
+std::set<std::string> presetsOf(const TrackedTree& tree) {
+    std::set<std::string> names;
+    for (const std::string& file : tree.files) {
+        if (endsWith(file, "Presets.json")) {
+            std::ifstream input(tree.root / file, std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(input),
+                                   std::istreambuf_iterator<char>()};
+            for (const PatternMatch& match : presetDefined.matchesIn(text)) {
+                names.insert(match.groups[1]);
+            }
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> checkPresets(const TrackedTree& tree, const std::string& document) {
+    const std::set<std::string> presets = presetsOf(tree);
+    std::vector<std::string> failures;
+    std::size_t number = 0;
+    for (const std::string& line : linesOf(tree.root / document)) {
+        ++number;
+        for (const PatternMatch& match : presetNamed.matchesIn(line)) {
+            if (presets.count(match.groups[1]) == 0) {
+                std::string failure = document;
+                failure += ":" + std::to_string(number) + ": no presets file names a preset " +
+                           match.groups[1];
+                failures.push_back(failure);
+            }
+        }
+    }
+    return failures;
+}
