@@ -4,8 +4,6 @@
 #include "tests/readme/Text.h"
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,11 +18,10 @@ std::set<std::string> presetsOf(const TrackedTree& tree) {
     std::set<std::string> names;
     for (const std::string& file : tree.files) {
         if (endsWith(file, "Presets.json")) {
-            std::ifstream input(tree.root / file, std::ios::binary);
-            const std::string text{std::istreambuf_iterator<char>(input),
-                                   std::istreambuf_iterator<char>()};
-            for (const PatternMatch& match : presetDefined.matchesIn(text)) {
-                names.insert(match.groups[1]);
+            for (const std::string& line : linesOf(tree.root / file)) {
+                for (const PatternMatch& match : presetDefined.matchesIn(line)) {
+                    names.insert(match.groups[1]);
+                }
             }
         }
     }
