@@ -50,9 +50,7 @@ Written markedExcerpt(const TrackedTree& tree, const std::string& source, const 
         const std::string text = trimmed(line);
         if (startsWith(text, close)) {
             if (!inAnyPiece) {
-                std::string where = source;
-                where += ":" + std::to_string(number) + ": \"" + close + "\" ends no piece";
-                missing.push_back({where});
+                missing.push_back({atLine(source, number) + "\"" + close + "\" ends no piece"});
             }
             inAnyPiece = false;
         } else if (startsWith(text, comment + " readme: ")) {
@@ -80,8 +78,8 @@ Written markedExcerpt(const TrackedTree& tree, const std::string& source, const 
         }
     }
     if (inPiece) {
-        missing.push_back({source + ":" + std::to_string(openedAt) + ": \"" + open +
-                           "\" has no \"" + close + "\" after it"});
+        missing.push_back(
+            {atLine(source, openedAt) + "\"" + open + "\" has no \"" + close + "\" after it"});
     } else if (pieces == 0) {
         missing.push_back({source + " marks no excerpt \"" + open + "\""});
     }
@@ -353,7 +351,7 @@ std::vector<GeneratedPart> generatedParts(const TrackedTree& tree, const std::st
         std::vector<Missing> missing;
         write(tree, lines, kind, words, part, missing);
         for (const Missing& each : missing) {
-            failures.push_back(document + ":" + std::to_string(part.marker) + ": " + each.what);
+            failures.push_back(atLine(document, part.marker) + each.what);
         }
         if (missing.empty()) {
             parts.push_back(std::move(part));

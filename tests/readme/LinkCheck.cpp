@@ -60,8 +60,7 @@ std::vector<std::string> checkLinks(const TrackedTree& tree, const std::string& 
             const std::string file =
                 hash == 0 ? document
                           : (folder / target.substr(0, hash)).lexically_normal().generic_string();
-            std::string failure = document;
-            failure += ":" + std::to_string(line.number) + ": the link to " + target;
+            std::string failure = atLine(document, line.number) + "the link to " + target;
             if (!tree.has(file)) {
                 failures.push_back(failure + " leads to no tracked file");
             } else if (hash != std::string::npos) {

@@ -38,10 +38,8 @@ std::vector<std::string> checkPresets(const TrackedTree& tree, const std::string
         ++number;
         for (const PatternMatch& match : presetNamed.matchesIn(line)) {
             if (presets.count(match.groups[1]) == 0) {
-                std::string failure = document;
-                failure += ":" + std::to_string(number) + ": no presets file names a preset " +
-                           match.groups[1];
-                failures.push_back(failure);
+                failures.push_back(atLine(document, number) + "no presets file names a preset " +
+                                   match.groups[1]);
             }
         }
     }

@@ -155,7 +155,7 @@ private:
     enum class Block { None, Mermaid, Other };
 
     void fail(std::size_t line, const std::string& message) {
-        failed.push_back(name + ":" + std::to_string(line) + ": " + message);
+        failed.push_back(atLine(name, line) + message);
     }
 
     void checkProse(const MarkdownLine& line);
@@ -508,9 +508,8 @@ std::optional<std::string> stale(const std::string& document, const std::vector<
                            std::size_t end) {
         return index < end ? "\"" + from[index] + "\"" : std::string("nothing");
     };
-    return document + ":" + std::to_string(part.first + line + 1) + ": the " + part.name +
-           " (its marker at line " + std::to_string(part.marker) +
-           ") is not what the tree writes: " +
+    return atLine(document, part.first + line + 1) + "the " + part.name + " (its marker at line " +
+           std::to_string(part.marker) + ") is not what the tree writes: " +
            quoted(lines, part.first + line, part.first + part.length) + ", where the tree writes " +
            quoted(part.lines, line, part.lines.size()) +
            "; write it with `cmake --build --preset test --target update-readme`";

@@ -88,6 +88,11 @@ std::optional<std::string> nearest(const std::string& name, const Candidates& ca
     return best;
 }
 
+// "FILE:LINE: ", with which each failure that names its line begins.
+inline std::string atLine(const std::string& file, std::size_t line) {
+    return file + ":" + std::to_string(line) + ": ";
+}
+
 // "no such <what> <name>", then where it was looked for, then the nearest name there, if any.
 inline std::string noSuch(const std::string& what, const std::string& name,
                           const std::string& where, const std::optional<std::string>& close) {

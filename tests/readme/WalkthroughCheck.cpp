@@ -3,6 +3,7 @@
 #include "tests/readme/Markdown.h"
 #include "tests/readme/PatchFiles.h"
 #include "tests/readme/Pattern.h"
+#include "tests/readme/Text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -93,7 +94,7 @@ std::vector<std::string> checkWalkthroughs(const TrackedTree& tree, const std::s
             continue;
         }
         const std::string& patch = marker->groups[1];
-        std::string where = document + ":" + std::to_string(prose[index].number) + ": ";
+        std::string where = atLine(document, prose[index].number);
         const std::optional<Section> section = sectionAfter(prose, index);
         if (!tree.hasFile(patch)) {
             failures.push_back(where.append("no such patch ").append(patch));
